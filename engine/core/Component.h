@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Engine;
+class SceneObject;
+class Transform;
+
+// A part of a scene object. Owned by its object; it never outlives it.
+class Component : public Referenceable {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    ~Component() override = default;
+
+    SceneObject& object() const { return *object_; }
+    Transform& transform() const;
+    Engine& engine() const;
+    const ComponentType& type() const { return *type_; }
+
+    // Lookups from this component's object (defined in SceneObject.h).
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+    SceneObject* object_ = nullptr;
+    const ComponentType* type_ = nullptr;
+};
+
+}  // namespace engine

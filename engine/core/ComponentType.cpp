@@ -1,0 +1,50 @@
+#include "engine/core/ComponentType.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+const FieldInfo* ComponentType::FindField(std::string_view fieldName) const {
+    for (const auto& field : fields)
+        if (field->name() == fieldName) return field.get();
+    return nullptr;
+}
+
+ComponentRegistry& ComponentRegistry::Instance() {
+    static ComponentRegistry registry;
+    return registry;
+}
+
+void ComponentRegistry::Add(const ComponentType& type) {
+    if (const ComponentType* known = Find(type.name)) {
+        if (known == &type) return;
+        throw std::logic_error("two component types are named " + type.name);
+    }
+    types_.push_back(&type);
+}
+
+const ComponentType* ComponentRegistry::Find(std::string_view name) const {
+    for (const ComponentType* type : types_)
+        if (type->name == name) return type;
+    return nullptr;
+}
+
+std::vector<std::string> ComponentRegistry::Names() const {
+    std::vector<std::string> names;
+    for (const ComponentType* type : types_) names.push_back(type->name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+nlohmann::json DescribeReferenceTarget(const Referenceable* target) {
+    if (!target) return nullptr;
+    if (const auto* object = dynamic_cast<const SceneObject*>(target)) return object->name();
+    if (const auto* component = dynamic_cast<const Component*>(target))
+        return {{"object", component->object().name()}, {"type", component->type().name}};
+    return nullptr;
+}
+
+}  // namespace engine

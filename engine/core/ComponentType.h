@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Field.h"
+
+namespace engine {
+
+class Component;
+class Behaviour;
+class Collider;
+
+// The moments at which the engine calls a behaviour. A type is called only for those it overrides.
+enum class Moment : uint32_t {
+    Create = 1u << 0,
+    Start = 1u << 1,
+    Frame = 1u << 2,
+    PhysicsStep = 1u << 3,
+    LateFrame = 1u << 4,
+    TriggerEnter = 1u << 5,
+    TriggerLeave = 1u << 6,
+    Destroy = 1u << 7,
+    Enable = 1u << 8,
+    Disable = 1u << 9,
+};
+
+// What the engine knows of one component type: its name in data, its creation order,
+// which moments it overrides, and its scene settings (which are also what a copy copies).
+class ComponentType {
+public:
+    std::string name;
+    // Lower numbers are created (and called) first; equal numbers go in scene order.
+    int order = 0;
+    uint32_t moments = 0;
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<std::unique_ptr<FieldInfo>> fields;
+
+    bool Has(Moment moment) const { return (moments & static_cast<uint32_t>(moment)) != 0; }
+    const FieldInfo* FindField(std::string_view fieldName) const;
+};
+
+namespace detail {
+template <class F>
+using BehaviourMember = F Behaviour::*;
+
+// &T::OnFrame names Behaviour's own member exactly when T does not override it.
+#define CUTLASS_OVERRIDES(T, moment, signature) \
+    (!std::is_same_v<decltype(&T::moment), ::engine::detail::BehaviourMember<signature>>)
+
+template <class T>
+uint32_t MomentsOf() {
+    if constexpr (!std::is_base_of_v<Behaviour, T>) {
+        return 0;
+    } else {
+        uint32_t mask = 0;
+        auto add = [&mask](bool overridden, Moment moment) {
+            if (overridden) mask |= static_cast<uint32_t>(moment);
+        };
+        add(CUTLASS_OVERRIDES(T, OnCreate, void()), Moment::Create);
+        add(CUTLASS_OVERRIDES(T, OnStart, void()), Moment::Start);
+        add(CUTLASS_OVERRIDES(T, OnFrame, void()), Moment::Frame);
+        add(CUTLASS_OVERRIDES(T, OnPhysicsStep, void()), Moment::PhysicsStep);
+        add(CUTLASS_OVERRIDES(T, OnLateFrame, void()), Moment::LateFrame);
+        add(CUTLASS_OVERRIDES(T, OnTriggerEnter, void(Collider&)), Moment::TriggerEnter);
+        add(CUTLASS_OVERRIDES(T, OnTriggerLeave, void(Collider&)), Moment::TriggerLeave);
+        add(CUTLASS_OVERRIDES(T, OnDestroy, void()), Moment::Destroy);
+        add(CUTLASS_OVERRIDES(T, OnEnable, void()), Moment::Enable);
+        add(CUTLASS_OVERRIDES(T, OnDisable, void()), Moment::Disable);
+        return mask;
+    }
+}
+#undef CUTLASS_OVERRIDES
+}  // namespace detail
+
+// Handed to T::Describe so a component type lists its order and scene settings in one place:
+//   static void Describe(TypeBuilder<Pirate>& type) { type.Order(-10).Field("speed", &Pirate::speed); }
+template <class C>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(ComponentType& type) : type_(type) {}
+
+    TypeBuilder& Order(int order) {
+        type_.order = order;
+        return *this;
+    }
+    // Member may belong to a base class of C.
+    template <class Owner, class T>
+    TypeBuilder& Field(std::string name, T Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, C>);
+        T C::*own = member;
+        type_.fields.push_back(std::make_unique<MemberField<C, T>>(std::move(name), own));
+        return *this;
+    }
+
+private:
+    ComponentType& type_;
+};
+
+// Every component type T names itself with `static constexpr const char* kTypeName` and may
+// define `static void Describe(TypeBuilder<T>&)`. The description is built once, on first use.
+template <class T>
+const ComponentType& TypeOf() {
+    static const ComponentType type = [] {
+        static_assert(std::is_base_of_v<Component, T>);
+        ComponentType built;
+        built.name = T::kTypeName;
+        built.moments = detail::MomentsOf<T>();
+        built.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        if constexpr (requires(TypeBuilder<T>& builder) { T::Describe(builder); }) {
+            TypeBuilder<T> builder(built);
+            T::Describe(builder);
+        }
+        return built;
+    }();
+    return type;
+}
+
+// Type name -> description, for data files and for the state dump. Types used only from code
+// need no registration; types named in data do.
+class ComponentRegistry {
+public:
+    static ComponentRegistry& Instance();
+
+    template <class T>
+    void Register() {
+        Add(TypeOf<T>());
+    }
+    void Add(const ComponentType& type);
+    const ComponentType* Find(std::string_view name) const;
+    std::vector<std::string> Names() const;
+
+private:
+    std::vector<const ComponentType*> types_;
+};
+
+}  // namespace engine

@@ -1,0 +1,426 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+namespace {
+
+// Enough for a 0.1 s frame at double speed; beyond it the game slows rather than spirals.
+constexpr int kMaxPhysicsStepsPerFrame = 10;
+constexpr double kClockSlack = 1e-9;
+
+bool CallsFirst(const Behaviour* a, int aOrder, uint64_t aSerial, int bOrder, uint64_t bSerial) {
+    (void)a;
+    return aOrder != bOrder ? aOrder < bOrder : aSerial < bSerial;
+}
+
+template <class F>
+void ForEachBehaviour(SceneObject& object, F&& visit) {
+    for (const auto& component : object.components())
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) visit(*behaviour);
+}
+
+}  // namespace
+
+Engine::Engine() : routines_(time_), physics_(std::make_unique<PhysicsWorld>(*this)) {}
+
+Engine::~Engine() {
+    ClearRoots(sceneRoots_);
+    ClearRoots(keptRoots_);
+}
+
+// ---- Scenes
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    sceneBuilders_[name] = std::move(builder);
+}
+
+bool Engine::HasScene(const std::string& name) const { return sceneBuilders_.contains(name); }
+
+void Engine::LoadScene(const std::string& name) {
+    if (!HasScene(name)) {
+        Log::Write("Scene '" + name + "' is not registered; staying in '" + sceneName_ + "'");
+        return;
+    }
+    pendingScene_ = name;
+}
+
+void Engine::LoadSceneNow(const std::string& name) {
+    if (!HasScene(name)) throw std::invalid_argument("Scene '" + name + "' is not registered");
+    ReplaceScene(name);
+}
+
+void Engine::ReplaceScene(const std::string& name) {
+    ClearRoots(sceneRoots_);
+    pendingDestroys_.clear();
+    sceneName_ = name;
+    building_ = true;
+    try {
+        sceneBuilders_.at(name)(*this);
+    } catch (...) {
+        building_ = false;
+        throw;
+    }
+    building_ = false;
+    std::vector<Behaviour*> created;
+    for (auto& root : sceneRoots_)
+        root->VisitTree([&](SceneObject& object) {
+            ForEachBehaviour(object, [&](Behaviour& behaviour) {
+                if (behaviour.serial_ == 0) behaviour.serial_ = NextSerial();
+                created.push_back(&behaviour);
+            });
+        });
+    Create(created);
+}
+
+// ---- Objects
+
+SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
+    if (parent) return parent->CreateChild(std::move(name));
+    auto object = std::make_unique<SceneObject>(*this, std::move(name));
+    object->live_ = true;
+    sceneRoots_.push_back(std::move(object));
+    return *sceneRoots_.back();
+}
+
+std::unique_ptr<SceneObject> Engine::Copy(const SceneObject& source, RefRemap& remap) {
+    auto copy = std::make_unique<SceneObject>(*this, source.name_);
+    copy->tag_ = source.tag_;
+    copy->active_ = source.active_;
+    copy->transform_.SetLocalPosition(source.transform_.localPosition());
+    copy->transform_.SetLocalRotation(source.transform_.localRotation());
+    copy->transform_.SetLocalScale(source.transform_.localScale());
+    remap[&source] = copy.get();
+    for (const auto& component : source.components_) {
+        const ComponentType& type = component->type();
+        std::unique_ptr<Component> made = type.create();
+        made->object_ = copy.get();
+        made->type_ = &type;
+        for (const auto& field : type.fields) field->Copy(*component, *made);
+        if (auto* behaviour = dynamic_cast<Behaviour*>(made.get()))
+            behaviour->enabled_ = static_cast<const Behaviour&>(*component).enabled_;
+        remap[component.get()] = made.get();
+        copy->components_.push_back(std::move(made));
+    }
+    for (const auto& child : source.children_) {
+        auto childCopy = Copy(*child, remap);
+        childCopy->parent_ = copy.get();
+        copy->children_.push_back(std::move(childCopy));
+    }
+    return copy;
+}
+
+SceneObject& Engine::Instantiate(const SceneObject& source, Vec2 position, float rotation, SceneObject* parent) {
+    RefRemap remap;
+    std::unique_ptr<SceneObject> copy = Copy(source, remap);
+    copy->VisitTree([&](SceneObject& object) {
+        for (const auto& component : object.components_)
+            for (const auto& field : component->type().fields) field->Remap(*component, remap);
+    });
+    SceneObject& root = *copy;
+    Attach(std::move(copy), parent);
+    root.transform_.SetPosition(position);
+    root.transform_.SetRotation(rotation);
+    // While a scene is being built, its creation pass covers the copy.
+    if (!building_) CreateTree(root);
+    return root;
+}
+
+void Engine::Destroy(SceneObject& object, float delay) {
+    if (object.isTemplate_) throw std::logic_error("a template cannot be destroyed: " + object.name_);
+    pendingDestroys_.push_back({Ref<SceneObject>(object), time_.time() + std::max(delay, 0.0f)});
+}
+
+void Engine::KeepAcrossLoads(SceneObject& object) {
+    if (!object.live_) throw std::logic_error("only objects of the running scene can be kept: " + object.name_);
+    if (object.parent_) object.SetParent(nullptr);
+    auto found = std::find_if(sceneRoots_.begin(), sceneRoots_.end(),
+                              [&](const auto& root) { return root.get() == &object; });
+    if (found == sceneRoots_.end()) return;  // already kept
+    keptRoots_.push_back(std::move(*found));
+    sceneRoots_.erase(found);
+}
+
+SceneObject* Engine::FindObject(std::string_view name) {
+    SceneObject* found = nullptr;
+    VisitObjects([&](SceneObject& object) {
+        if (!found && object.name_ == name && object.activeInHierarchy()) found = &object;
+    });
+    return found;
+}
+
+std::vector<SceneObject*> Engine::FindWithTag(std::string_view tag) {
+    std::vector<SceneObject*> found;
+    VisitObjects([&](SceneObject& object) {
+        if (object.tag_ == tag && object.activeInHierarchy()) found.push_back(&object);
+    });
+    return found;
+}
+
+void Engine::VisitObjects(const std::function<void(SceneObject&)>& visit) {
+    for (auto* roots : {&sceneRoots_, &keptRoots_})
+        for (auto& root : *roots) root->VisitTree(visit);
+}
+
+std::vector<std::unique_ptr<SceneObject>>& Engine::RootsOf(const SceneObject& root) {
+    for (auto* roots : {&sceneRoots_, &keptRoots_})
+        for (auto& candidate : *roots)
+            if (candidate.get() == &root) return *roots;
+    throw std::logic_error("object is not a root of the running scene: " + root.name_);
+}
+
+std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
+    auto& siblings = object.parent_ ? object.parent_->children_ : RootsOf(object);
+    auto found = std::find_if(siblings.begin(), siblings.end(),
+                              [&](const auto& sibling) { return sibling.get() == &object; });
+    std::unique_ptr<SceneObject> detached = std::move(*found);
+    siblings.erase(found);
+    detached->parent_ = nullptr;
+    return detached;
+}
+
+void Engine::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent) {
+    bool live = parent ? parent->live_ : true;
+    object->VisitTree([&](SceneObject& node) {
+        node.live_ = live;
+        node.isTemplate_ = false;
+    });
+    object->parent_ = parent;
+    if (parent)
+        parent->children_.push_back(std::move(object));
+    else
+        sceneRoots_.push_back(std::move(object));
+}
+
+// ---- Templates
+
+void Engine::RegisterTemplate(const std::string& name, TemplateBuilder builder) {
+    templateBuilders_[name] = std::move(builder);
+    templates_.erase(name);
+}
+
+const SceneObject* Engine::FindTemplate(const std::string& name) {
+    if (auto built = templates_.find(name); built != templates_.end()) return built->second.get();
+    auto builder = templateBuilders_.find(name);
+    if (builder == templateBuilders_.end()) return nullptr;
+    auto root = std::make_unique<SceneObject>(*this, name);
+    root->isTemplate_ = true;
+    builder->second(*root);
+    return (templates_[name] = std::move(root)).get();
+}
+
+// ---- Creation and taking part
+
+void Engine::OnComponentAdded(Component& component) {
+    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    if (!behaviour || building_) return;
+    behaviour->serial_ = NextSerial();
+    Create({behaviour});
+}
+
+void Engine::CreateTree(SceneObject& root) {
+    std::vector<Behaviour*> behaviours;
+    root.VisitTree([&](SceneObject& object) {
+        ForEachBehaviour(object, [&](Behaviour& behaviour) {
+            if (behaviour.serial_ == 0) behaviour.serial_ = NextSerial();
+            behaviours.push_back(&behaviour);
+        });
+    });
+    Create(behaviours);
+}
+
+void Engine::Create(const std::vector<Behaviour*>& candidates) {
+    std::vector<Ref<Behaviour>> ordered(candidates.begin(), candidates.end());
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+        return CallsFirst(a.Get(), a->type().order, a->serial_, b->type().order, b->serial_);
+    });
+    for (const Ref<Behaviour>& ref : ordered) {
+        Behaviour* behaviour = ref.Get();
+        // An earlier OnCreate may have deactivated this object: it waits to be activated.
+        if (!behaviour || behaviour->created_ || !behaviour->object().activeInHierarchy()) continue;
+        behaviour->created_ = true;
+        auto at = std::upper_bound(behaviours_.begin(), behaviours_.end(), behaviour,
+                                   [](const Behaviour* a, const Behaviour* b) {
+                                       return CallsFirst(a, a->type().order, a->serial_, b->type().order,
+                                                         b->serial_);
+                                   });
+        behaviours_.insert(at, behaviour);
+        if (behaviour->type().Has(Moment::Create)) behaviour->OnCreate();
+        if (ref) RefreshTakingPart(*behaviour);
+    }
+}
+
+void Engine::RefreshTakingPart(SceneObject& root) {
+    std::vector<Behaviour*> uncreated;
+    std::vector<Ref<Behaviour>> created;
+    root.VisitTree([&](SceneObject& object) {
+        ForEachBehaviour(object, [&](Behaviour& behaviour) {
+            if (behaviour.created_)
+                created.emplace_back(&behaviour);
+            else
+                uncreated.push_back(&behaviour);
+        });
+    });
+    for (const Ref<Behaviour>& behaviour : created)
+        if (behaviour) RefreshTakingPart(*behaviour);
+    if (!uncreated.empty()) {
+        for (Behaviour* behaviour : uncreated)
+            if (behaviour->serial_ == 0) behaviour->serial_ = NextSerial();
+        Create(uncreated);
+    }
+}
+
+void Engine::RefreshTakingPart(Behaviour& behaviour) {
+    SceneObject& object = behaviour.object();
+    bool takesPart = behaviour.created_ && behaviour.enabled_ && object.live_ && !object.destroyed_ &&
+                     object.activeInHierarchy();
+    if (takesPart == behaviour.taking_part_) return;
+    behaviour.taking_part_ = takesPart;
+    if (takesPart) {
+        if (!behaviour.started_) pendingStarts_.emplace_back(&behaviour);
+        if (behaviour.type().Has(Moment::Enable)) behaviour.OnEnable();
+    } else if (behaviour.type().Has(Moment::Disable)) {
+        behaviour.OnDisable();
+    }
+}
+
+void Engine::RunPendingStarts() {
+    // OnStart may create objects whose starts join the queue; they run in this pass too.
+    for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Behaviour* behaviour = pendingStarts_[i].Get();
+        if (!behaviour || behaviour->started_ || !behaviour->taking_part_) continue;
+        behaviour->started_ = true;
+        if (behaviour->type().Has(Moment::Start)) behaviour->OnStart();
+    }
+    pendingStarts_.clear();
+}
+
+void Engine::CallMoment(Moment moment) {
+    // Walk a copy: a call may create behaviours, which wait for the next phase.
+    std::vector<Ref<Behaviour>> due;
+    for (Behaviour* behaviour : behaviours_)
+        if (behaviour->type().Has(moment)) due.emplace_back(behaviour);
+    for (const Ref<Behaviour>& ref : due) {
+        Behaviour* behaviour = ref.Get();
+        if (!behaviour || !behaviour->taking_part_ || !behaviour->started_) continue;
+        switch (moment) {
+            case Moment::Frame: behaviour->OnFrame(); break;
+            case Moment::PhysicsStep: behaviour->OnPhysicsStep(); break;
+            case Moment::LateFrame: behaviour->OnLateFrame(); break;
+            default: throw std::logic_error("not a per-frame moment");
+        }
+    }
+}
+
+void Engine::DeliverTrigger(SceneObject& object, Collider& other, bool entered) {
+    Moment moment = entered ? Moment::TriggerEnter : Moment::TriggerLeave;
+    std::vector<Ref<Behaviour>> due;
+    ForEachBehaviour(object, [&](Behaviour& behaviour) {
+        if (behaviour.type().Has(moment)) due.emplace_back(&behaviour);
+    });
+    // `other` stays valid: destruction waits for the end of the frame.
+    for (const Ref<Behaviour>& ref : due) {
+        Behaviour* behaviour = ref.Get();
+        if (!behaviour || !behaviour->taking_part_) continue;
+        if (entered)
+            behaviour->OnTriggerEnter(other);
+        else
+            behaviour->OnTriggerLeave(other);
+    }
+}
+
+// ---- Destruction
+
+void Engine::RunDestroys() {
+    // OnDestroy may ask for more destruction; anything due by now goes in this pass.
+    while (true) {
+        std::vector<Ref<SceneObject>> due;
+        std::erase_if(pendingDestroys_, [&](const PendingDestroy& pending) {
+            if (!pending.object) return true;
+            if (pending.due > time_.time() + kClockSlack) return false;
+            due.push_back(pending.object);
+            return true;
+        });
+        if (due.empty()) return;
+        for (const Ref<SceneObject>& ref : due) {
+            SceneObject* object = ref.Get();
+            if (!object) continue;  // went with an ancestor
+            TearDown(*object);
+            Detach(*object);  // the returned owner frees the tree here
+        }
+    }
+}
+
+void Engine::TearDown(SceneObject& object) {
+    // Everything below learns it is dying before anything is called, so physics can tell
+    // which contact partners survive.
+    object.VisitTree([](SceneObject& node) { node.destroyed_ = true; });
+    // Leaves first.
+    for (auto& child : object.children_) TearDown(*child);
+    ForEachBehaviour(object, [&](Behaviour& behaviour) {
+        if (!behaviour.taking_part_) return;
+        behaviour.taking_part_ = false;
+        if (behaviour.type().Has(Moment::Disable)) behaviour.OnDisable();
+    });
+    ForEachBehaviour(object, [&](Behaviour& behaviour) {
+        if (behaviour.created_ && behaviour.type().Has(Moment::Destroy)) behaviour.OnDestroy();
+    });
+    ForEachBehaviour(object, [&](Behaviour& behaviour) {
+        routines_.StopAllOwnedBy(behaviour);
+        if (behaviour.created_) std::erase(behaviours_, &behaviour);
+    });
+    for (auto& component : object.components_) component->ReleaseRefs();
+    object.ReleaseRefs();
+    object.live_ = false;
+}
+
+void Engine::ClearRoots(std::vector<std::unique_ptr<SceneObject>>& roots) {
+    // Later roots first, so teardown mirrors creation.
+    while (!roots.empty()) {
+        TearDown(*roots.back());
+        roots.pop_back();
+    }
+}
+
+// ---- The frame
+
+void Engine::Frame(double realDelta) {
+    double scaled = time_.BeginFrame(realDelta);
+    RunPendingStarts();
+
+    // Physics: fixed steps of scaled time; a time scale of 0 holds them.
+    physicsAccumulator_ += scaled;
+    int steps = 0;
+    while (physicsAccumulator_ + kClockSlack >= Time::kFixedDelta && steps < kMaxPhysicsStepsPerFrame) {
+        physicsAccumulator_ -= Time::kFixedDelta;
+        ++steps;
+        RunPendingStarts();
+        time_.inPhysicsStep_ = true;
+        CallMoment(Moment::PhysicsStep);
+        physics_->Step(Time::kFixedDelta);
+        time_.inPhysicsStep_ = false;
+    }
+    if (steps == kMaxPhysicsStepsPerFrame) physicsAccumulator_ = std::min<double>(physicsAccumulator_, Time::kFixedDelta);
+
+    RunPendingStarts();
+    CallMoment(Moment::Frame);
+
+    routines_.ResumeTimed();
+
+    RunPendingStarts();
+    CallMoment(Moment::LateFrame);
+
+    if (draw_) draw_();
+
+    routines_.ResumeEndOfFrame();
+
+    RunDestroys();
+
+    if (!pendingScene_.empty()) ReplaceScene(std::exchange(pendingScene_, {}));
+}
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class Collider;
+
+// Builds a scene's objects; the engine then runs their creation in order.
+using SceneBuilder = std::function<void(Engine&)>;
+// Builds a template's tree under the given root.
+using TemplateBuilder = std::function<void(SceneObject& root)>;
+
+// The running game: clocks, random draws, the scene and its objects, templates, routines
+// and physics, advanced one frame at a time by a front end. Main thread only.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+    RoutineScheduler& routines() { return routines_; }
+    PhysicsWorld& physics() { return *physics_; }
+
+    // ---- Scenes
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const;
+    // Takes effect at the end of the current frame. An unknown name logs a line and changes nothing.
+    void LoadScene(const std::string& name);
+    // Replaces the scene at once; for front ends before the first frame, and tests.
+    void LoadSceneNow(const std::string& name);
+    const std::string& activeSceneName() const { return sceneName_; }
+
+    // ---- Objects
+    // A new root object of the running scene (or a child of parent). While a scene is being
+    // built its creation waits for the whole scene; otherwise it is created at once.
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Deep-copies source (a template or a live object) at a world position and rotation.
+    // References inside the source point at the copy. Creation runs before this returns;
+    // the scene-start step runs after the calling code is done, before the first physics step.
+    SceneObject& Instantiate(const SceneObject& source, Vec2 position, float rotation = 0.0f,
+                             SceneObject* parent = nullptr);
+    // At the end of the frame (or the first frame end at least delay scaled seconds away):
+    // children first, OnDestroy, routines stopped, colliders leave their contacts, refs empty.
+    void Destroy(SceneObject& object, float delay = 0.0f);
+    // The root object survives scene loads.
+    void KeepAcrossLoads(SceneObject& object);
+
+    // The running scene's roots, then the kept objects, in scene order.
+    template <class T> T* FindFirst(bool includeInactive = false);
+    template <class T> std::vector<T*> FindAll(bool includeInactive = false);
+    // The first active object of that name, in scene order.
+    SceneObject* FindObject(std::string_view name);
+    // Active objects with this tag, in scene order.
+    std::vector<SceneObject*> FindWithTag(std::string_view tag);
+    // Visits every live object, scene order, including inactive ones.
+    void VisitObjects(const std::function<void(SceneObject&)>& visit);
+
+    // ---- Templates
+    void RegisterTemplate(const std::string& name, TemplateBuilder builder);
+    // Built on first use, then shared by every copy. Null when no template has that name.
+    const SceneObject* FindTemplate(const std::string& name);
+
+    // ---- The frame
+    // One frame of realDelta seconds (clamped by Time::kMaxFrameDelta). Phases:
+    //   pending starts -> physics steps (OnPhysicsStep, world step, trigger enter/leave)
+    //   -> OnFrame -> routines -> OnLateFrame -> draw -> end-of-frame routines
+    //   -> destruction -> scene load
+    void Frame(double realDelta);
+    // The front end draws here; the engine keeps drawing out of the game's way.
+    void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
+
+    // ---- For engine components
+    // Called when an object's active flag or a behaviour's enabled flag changes.
+    void RefreshTakingPart(SceneObject& root);
+    void RefreshTakingPart(Behaviour& behaviour);
+    // Delivers trigger contact news to every created, enabled behaviour on the object.
+    void DeliverTrigger(SceneObject& object, Collider& other, bool entered);
+    // Called by SceneObject when a component is added to a live object.
+    void OnComponentAdded(Component& component);
+
+private:
+    friend class SceneObject;
+    struct PendingDestroy {
+        Ref<SceneObject> object;
+        double due;
+    };
+
+    void ReplaceScene(const std::string& name);
+    void CreateTree(SceneObject& root);
+    void Create(const std::vector<Behaviour*>& behaviours);
+    void RunPendingStarts();
+    void CallMoment(Moment moment);
+    void RunDestroys();
+    void TearDown(SceneObject& object);
+    void ClearRoots(std::vector<std::unique_ptr<SceneObject>>& roots);
+    std::unique_ptr<SceneObject> Detach(SceneObject& object);
+    void Attach(std::unique_ptr<SceneObject> object, SceneObject* parent);
+    std::unique_ptr<SceneObject> Copy(const SceneObject& source, RefRemap& remap);
+    std::vector<std::unique_ptr<SceneObject>>& RootsOf(const SceneObject& root);
+    uint64_t NextSerial() { return nextSerial_++; }
+
+    Time time_;
+    Random random_;
+    RoutineScheduler routines_;
+    std::unique_ptr<PhysicsWorld> physics_;
+
+    std::map<std::string, SceneBuilder> sceneBuilders_;
+    std::string sceneName_;
+    std::string pendingScene_;
+    bool building_ = false;
+    std::vector<std::unique_ptr<SceneObject>> sceneRoots_;
+    std::vector<std::unique_ptr<SceneObject>> keptRoots_;
+
+    std::map<std::string, TemplateBuilder> templateBuilders_;
+    std::map<std::string, std::unique_ptr<SceneObject>> templates_;
+
+    // Created behaviours in call order: (type order, serial). Pointers leave at teardown.
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Ref<Behaviour>> pendingStarts_;
+    std::vector<PendingDestroy> pendingDestroys_;
+    uint64_t nextSerial_ = 1;
+    double physicsAccumulator_ = 0.0;
+    std::function<void()> draw_;
+};
+
+template <class T>
+T* Engine::FindFirst(bool includeInactive) {
+    for (auto* roots : {&sceneRoots_, &keptRoots_})
+        for (auto& root : *roots)
+            if (T* found = root->template GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::FindAll(bool includeInactive) {
+    std::vector<T*> found;
+    for (auto* roots : {&sceneRoots_, &keptRoots_})
+        for (auto& root : *roots) {
+            auto below = root->template GetComponentsInChildren<T>(includeInactive);
+            found.insert(found.end(), below.begin(), below.end());
+        }
+    return found;
+}
+
+}  // namespace engine

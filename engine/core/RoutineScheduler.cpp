@@ -1,0 +1,156 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+// Clocks are sums of 1/60 s frames; without this, 60 frames may fall short of 1 s.
+constexpr double kClockSlack = 1e-9;
+
+// While routines run or the list is walked, finished entries stay put.
+struct WalkGuard {
+    explicit WalkGuard(int& depth) : depth_(depth) { ++depth_; }
+    ~WalkGuard() { --depth_; }
+    WalkGuard(const WalkGuard&) = delete;
+    WalkGuard& operator=(const WalkGuard&) = delete;
+    int& depth_;
+};
+}  // namespace
+
+void RoutineHandle::Stop() {
+    if (scheduler_) scheduler_->Stop(id_);
+}
+
+bool RoutineHandle::IsRunning() const { return scheduler_ && scheduler_->IsRunning(id_); }
+
+RoutineScheduler::~RoutineScheduler() {
+    for (auto& entry : entries_)
+        if (entry->handle) entry->handle.destroy();
+}
+
+RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
+    if (owner.object().isTemplate())
+        throw std::logic_error("a template's component cannot run routines: " + owner.object().name());
+    Routine::Handle handle = routine.Release();
+    if (!handle) return {};
+    uint64_t id = nextId_++;
+    entries_.push_back(std::make_unique<Entry>(
+        Entry{id, handle, Ref<Behaviour>(owner), &owner, WaitKind::NextFrame, 0.0, phase_, false, false}));
+    Step(*entries_.back());
+    Sweep();
+    return {this, id};
+}
+
+void RoutineScheduler::Stop(uint64_t id) {
+    Entry* entry = Find(id);
+    if (!entry || entry->stopped) return;
+    entry->stopped = true;
+    // A routine that stops itself is still on the stack; its frame goes when it suspends.
+    if (!entry->running && entry->handle) {
+        entry->handle.destroy();
+        entry->handle = {};
+    }
+    Sweep();
+}
+
+bool RoutineScheduler::IsRunning(uint64_t id) const {
+    const Entry* entry = Find(id);
+    return entry && !entry->stopped;
+}
+
+void RoutineScheduler::StopAllOwnedBy(const Behaviour& owner) {
+    std::vector<uint64_t> owned;
+    for (auto& entry : entries_)
+        if (entry->ownerAddress == &owner && !entry->stopped) owned.push_back(entry->id);
+    for (uint64_t id : owned) Stop(id);
+}
+
+void RoutineScheduler::ResumeTimed() { Resume(false); }
+
+void RoutineScheduler::ResumeEndOfFrame() { Resume(true); }
+
+size_t RoutineScheduler::RunningCount() const {
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& entry) { return !entry->stopped; }));
+}
+
+void RoutineScheduler::Arm(Entry& entry) {
+    const WaitRequest& wait = entry.handle.promise().wait;
+    entry.kind = wait.kind;
+    entry.armedInPhase = phase_;
+    switch (wait.kind) {
+        case WaitKind::Scaled: entry.due = time_.time() + wait.seconds; break;
+        case WaitKind::Realtime: entry.due = time_.realTime() + wait.seconds; break;
+        case WaitKind::EndOfFrame:
+        case WaitKind::NextFrame: entry.due = 0.0; break;
+    }
+}
+
+void RoutineScheduler::Step(Entry& entry) {
+    {
+        WalkGuard walking(resumeDepth_);
+        entry.running = true;
+        entry.handle.resume();
+        entry.running = false;
+    }
+    if (auto failure = entry.handle.promise().failure) {
+        entry.stopped = true;
+        entry.handle.destroy();
+        entry.handle = {};
+        std::rethrow_exception(failure);
+    }
+    if (entry.handle.done()) entry.stopped = true;
+    if (entry.stopped) {
+        entry.handle.destroy();
+        entry.handle = {};
+        return;
+    }
+    Arm(entry);
+}
+
+bool RoutineScheduler::IsDue(const Entry& entry) const {
+    switch (entry.kind) {
+        case WaitKind::Scaled: return time_.time() + kClockSlack >= entry.due;
+        case WaitKind::Realtime: return time_.realTime() + kClockSlack >= entry.due;
+        case WaitKind::NextFrame: return true;
+        case WaitKind::EndOfFrame: return true;
+    }
+    return false;
+}
+
+void RoutineScheduler::Resume(bool endOfFrame) {
+    ++phase_;
+    {
+        WalkGuard walking(resumeDepth_);
+        // Routines started during this walk sit past `count` and wait for a later phase.
+        size_t count = entries_.size();
+        for (size_t i = 0; i < count; ++i) {
+            Entry& entry = *entries_[i];
+            if (entry.stopped || entry.armedInPhase >= phase_) continue;
+            if ((entry.kind == WaitKind::EndOfFrame) != endOfFrame || !IsDue(entry)) continue;
+            if (!entry.owner) {
+                Stop(entry.id);
+                continue;
+            }
+            Step(entry);
+        }
+    }
+    Sweep();
+}
+
+void RoutineScheduler::Sweep() {
+    if (resumeDepth_ > 0) return;
+    std::erase_if(entries_, [](const auto& entry) { return entry->stopped && !entry->handle; });
+}
+
+RoutineScheduler::Entry* RoutineScheduler::Find(uint64_t id) const {
+    for (const auto& entry : entries_)
+        if (entry->id == id) return entry.get();
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+class SceneObject;
+
+// Position, rotation about z (degrees, counter-clockwise) and scale of a scene object,
+// local to its parent. World values are derived through the parents on each call.
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : owner_(&owner) {}
+
+    Vec2 localPosition() const { return localPosition_; }
+    float localRotation() const { return localRotation_; }
+    Vec2 localScale() const { return localScale_; }
+    void SetLocalPosition(Vec2 position) { localPosition_ = position; }
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalScale(Vec2 scale) { localScale_ = scale; }
+
+    Vec2 position() const;
+    float rotation() const;
+    // Product of the scales up the chain (exact while rotations keep axes aligned).
+    Vec2 lossyScale() const;
+    void SetPosition(Vec2 world);
+    void SetRotation(float worldDegrees);
+    void Translate(Vec2 worldDelta) { SetPosition(position() + worldDelta); }
+
+    Vec2 TransformPoint(Vec2 local) const;
+    Vec2 InverseTransformPoint(Vec2 world) const;
+
+private:
+    friend class SceneObject;
+    SceneObject* owner_;
+    Vec2 localPosition_;
+    float localRotation_ = 0.0f;
+    Vec2 localScale_{1.0f, 1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+// The game's behaviour components register here as they arrive.

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Recorder.h"
+#include "engine/core/Log.h"
+
+using engine::Engine;
+using engine::SceneObject;
+using test::CountOf;
+using test::IndexOf;
+using test::Journal;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// Runs a callback from inside OnFrame, so a test can act "during play".
+class FrameHook : public engine::Behaviour {
+public:
+    static constexpr const char* kTypeName = "FrameHook";
+    std::function<void(FrameHook&)> onFrame;
+    void OnFrame() override {
+        if (onFrame) std::exchange(onFrame, nullptr)(*this);
+    }
+};
+
+class SceneLifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Journal().clear();
+        // Scene order: first, second, second/child. The early type goes first whatever its place.
+        engine.RegisterScene("level", [](Engine& e) {
+            e.CreateObject("first").AddComponent<test::LateRecorder>();
+            SceneObject& second = e.CreateObject("second");
+            second.AddComponent<test::LateRecorder>();
+            e.CreateObject("child", &second).AddComponent<test::EarlyRecorder>();
+            e.CreateObject("hook").AddComponent<FrameHook>();
+        });
+        engine.RegisterScene("other", [](Engine& e) { e.CreateObject("next").AddComponent<test::LateRecorder>(); });
+        engine.RegisterTemplate("spawned", [](SceneObject& root) { root.AddComponent<test::LateRecorder>(); });
+    }
+
+    FrameHook& Hook() { return *engine.FindFirst<FrameHook>(); }
+
+    Engine engine;
+};
+
+TEST_F(SceneLifecycleTest, SceneLoadCreatesByOrderNumberThenSceneOrderAndStartsBeforeTheFirstFrame) {
+    engine.LoadSceneNow("level");
+    EXPECT_EQ((std::vector<std::string>{"child.Create", "child.Enable", "first.Create", "first.Enable",
+                                        "second.Create", "second.Enable"}),
+              Journal());
+    Journal().clear();
+    engine.Frame(0.02);  // exactly one physics step
+    EXPECT_EQ((std::vector<std::string>{"child.Start", "first.Start", "second.Start", "child.PhysicsStep",
+                                        "first.PhysicsStep", "second.PhysicsStep", "child.Frame", "first.Frame",
+                                        "second.Frame", "child.LateFrame", "first.LateFrame", "second.LateFrame"}),
+              Journal());
+    EXPECT_EQ("level", engine.activeSceneName());
+}
+
+TEST_F(SceneLifecycleTest, ObjectMadeDuringPlayIsCreatedAtOnceAndStartedBeforeItsFirstPhysicsStep) {
+    engine.LoadSceneNow("level");
+    engine.Frame(kFrame);
+    Hook().onFrame = [this](FrameHook&) {
+        Journal().push_back("creator.before");
+        engine.Instantiate(*engine.FindTemplate("spawned"), {1, 2});
+        Journal().push_back("creator.after");
+    };
+    Journal().clear();
+    for (int i = 0; i < 3; ++i) engine.Frame(kFrame);
+
+    EXPECT_EQ(IndexOf("creator.before") + 1, IndexOf("spawned.Create"));
+    EXPECT_EQ(IndexOf("spawned.Enable") + 1, IndexOf("creator.after"));
+    long start = IndexOf("spawned.Start");
+    ASSERT_GT(start, IndexOf("creator.after"));
+    EXPECT_LT(start, IndexOf("spawned.PhysicsStep"));
+    EXPECT_LT(start, IndexOf("spawned.Frame"));
+    EXPECT_EQ(1, CountOf("spawned.Start"));
+    // The template itself is never created or started.
+    EXPECT_EQ(1, CountOf("spawned.Create"));
+}
+
+TEST_F(SceneLifecycleTest, SceneLoadHappensAtTheEndOfTheFrame) {
+    engine.LoadSceneNow("level");
+    engine.Frame(kFrame);
+    Hook().onFrame = [this](FrameHook&) { engine.LoadScene("other"); };
+    Journal().clear();
+    engine.Frame(kFrame);
+    EXPECT_LT(IndexOf("second.LateFrame"), IndexOf("second.Destroy"));
+    EXPECT_LT(IndexOf("second.Destroy"), IndexOf("next.Create"));
+    // Leaves before their parents.
+    EXPECT_LT(IndexOf("child.Destroy"), IndexOf("second.Destroy"));
+    EXPECT_EQ("other", engine.activeSceneName());
+    EXPECT_EQ(nullptr, engine.FindFirst<FrameHook>());
+}
+
+TEST_F(SceneLifecycleTest, UnknownSceneLogsAndStays) {
+    engine.LoadSceneNow("level");
+    engine::LogCapture log;
+    engine.LoadScene("nowhere");
+    engine.Frame(kFrame);
+    EXPECT_EQ("level", engine.activeSceneName());
+    EXPECT_TRUE(log.Contains("nowhere"));
+}
+
+TEST_F(SceneLifecycleTest, KeptObjectSurvivesLoads) {
+    engine.LoadSceneNow("level");
+    SceneObject& kept = engine.CreateObject("music");
+    kept.AddComponent<test::LateRecorder>();
+    engine.KeepAcrossLoads(kept);
+    engine::Ref<SceneObject> ref(kept);
+    engine.LoadScene("other");
+    engine.Frame(kFrame);
+    engine.LoadScene("level");
+    engine.Frame(kFrame);
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(0, CountOf("music.Destroy"));
+    EXPECT_NE(nullptr, engine.FindFirst<test::LateRecorder>());
+}
+
+TEST_F(SceneLifecycleTest, DestroyWaitsForTheFrameEndAndEmptiesRefs) {
+    engine.LoadSceneNow("level");
+    SceneObject& second = *engine.FindObject("second");
+    engine::Ref<SceneObject> objectRef(second);
+    engine::Ref<test::EarlyRecorder> childRef(second.GetComponentInChildren<test::EarlyRecorder>());
+    engine.Destroy(second, 0.5f);
+    engine.Frame(kFrame);
+    EXPECT_TRUE(objectRef);
+    for (int i = 0; i < 30; ++i) engine.Frame(kFrame);
+    EXPECT_FALSE(objectRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(1, CountOf("second.Destroy"));
+    EXPECT_LT(IndexOf("child.Disable"), IndexOf("child.Destroy"));
+}
+
+TEST_F(SceneLifecycleTest, InactiveObjectIsCreatedWhenFirstActivated) {
+    engine.RegisterScene("dormant", [](Engine& e) {
+        SceneObject& sleeper = e.CreateObject("sleeper");
+        sleeper.SetActive(false);
+        sleeper.AddComponent<test::LateRecorder>();
+    });
+    engine.LoadSceneNow("dormant");
+    engine.Frame(kFrame);
+    EXPECT_EQ(-1, IndexOf("sleeper.Create"));
+    engine.FindFirst<test::LateRecorder>(true)->object().SetActive(true);
+    EXPECT_EQ(0, IndexOf("sleeper.Create"));
+    engine.Frame(kFrame);
+    EXPECT_EQ(1, CountOf("sleeper.Start"));
+    engine.FindFirst<test::LateRecorder>()->object().SetActive(false);
+    EXPECT_EQ(1, CountOf("sleeper.Disable"));
+}
+
+// Only overridden moments are called; the detection must see through the type's own methods.
+TEST(ComponentTypeTest, KnowsWhichMomentsATypeOverrides) {
+    const auto& hook = engine::TypeOf<FrameHook>();
+    EXPECT_TRUE(hook.Has(engine::Moment::Frame));
+    EXPECT_FALSE(hook.Has(engine::Moment::PhysicsStep));
+    EXPECT_FALSE(hook.Has(engine::Moment::Create));
+    EXPECT_EQ(-10, engine::TypeOf<test::EarlyRecorder>().order);
+}
+
+}  // namespace
