@@ -1,0 +1,244 @@
+#include "engine/prefs/PreferencesStore.h"
+
+#include "engine/core/Log.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// SQLite's companions of a database file; they belong to whichever file they sit next to.
+constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
+
+// SQLite reads the file fine but it does not hold a prefs table we can use.
+struct NotAStore : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class ResetOnExit {
+public:
+    explicit ResetOnExit(Statement& statement) : statement_(statement) {}
+    ~ResetOnExit() { statement_.Reset(); }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+private:
+    Statement& statement_;
+};
+
+bool IsFile(const std::string& path) { return !path.empty() && path != ":memory:"; }
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// False when `to` already exists: rename() alone would silently replace it.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return false;
+    if (errno == EINVAL || errno == ENOSYS) {
+        // The filesystem cannot refuse for us; check first instead.
+        if (Exists(to)) return false;
+        if (std::rename(from.c_str(), to.c_str()) == 0) return true;
+    }
+    throw std::runtime_error("cannot move " + from + " to " + to + ": " + std::strerror(errno));
+}
+
+// Moves the file and its side files to an unused <path>.corrupt-<UTC time> name.
+std::string MoveAside(const std::string& path) {
+    const std::string stem = path + ".corrupt-" + UtcStamp();
+    for (int attempt = 1;; ++attempt) {
+        const std::string aside = attempt == 1 ? stem : stem + "-" + std::to_string(attempt);
+        const bool taken = Exists(aside) || std::any_of(std::begin(kSideFiles), std::end(kSideFiles),
+                                                        [&](const char* side) { return Exists(aside + side); });
+        if (taken || !RenameNoReplace(path, aside)) continue;
+        for (const char* side : kSideFiles) {
+            // Left behind, an old -wal would be replayed into the fresh store.
+            if (Exists(path + side) && !RenameNoReplace(path + side, aside + side)) {
+                throw std::runtime_error("cannot move " + path + side + " aside: " + aside + side + " exists");
+            }
+        }
+        return aside;
+    }
+}
+
+// Returns false when there is no prefs table yet.
+bool CheckShape(Database& database) {
+    const std::string& path = database.Path();
+    auto kinds = database.Prepare("SELECT type FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE");
+    bool found = false;
+    while (kinds.Step()) {
+        if (kinds.ColumnText(0) != "table") throw NotAStore(path + ": 'prefs' is a " + kinds.ColumnText(0));
+        found = true;
+    }
+    if (!found) return false;
+
+    auto columns = database.Prepare(
+        "SELECT lower(name), upper(type), \"notnull\", pk FROM pragma_table_info('prefs') ORDER BY cid");
+    std::string shape;
+    while (columns.Step()) {
+        shape += columns.ColumnText(0) + ' ' + columns.ColumnText(1) + ' ' + columns.ColumnText(2) + ' ' +
+                 columns.ColumnText(3) + ';';
+    }
+    // key TEXT PRIMARY KEY, value INTEGER NOT NULL; whether key is NOT NULL does not matter.
+    if (shape != "key TEXT 0 1;value INTEGER 1 0;" && shape != "key TEXT 1 1;value INTEGER 1 0;") {
+        throw NotAStore(path + ": the prefs table has the wrong columns (" + shape + ")");
+    }
+
+    // A case-insensitive key would merge "cash" and "Cash".
+    auto collation = database.Prepare(
+        "SELECT upper(x.coll) FROM pragma_index_list('prefs') AS l, pragma_index_xinfo(l.name) AS x"
+        " WHERE l.origin = 'pk' AND x.key = 1");
+    if (!collation.Step() || collation.ColumnText(0) != "BINARY") {
+        throw NotAStore(path + ": the prefs keys do not compare case-sensitively");
+    }
+    return true;
+}
+
+void Prepare(Database& database) {
+    const std::string& path = database.Path();
+    // Read-only checks come first so a damaged file is left exactly as it was found.
+    auto check = database.Prepare("PRAGMA quick_check(1)");
+    if (check.Step() && check.ColumnText(0) != "ok") {
+        throw NotAStore(path + ": damaged (" + check.ColumnText(0) + ")");
+    }
+    check.Reset();
+    const bool exists = CheckShape(database);
+
+    database.Exec("PRAGMA journal_mode=WAL");
+    // In WAL mode a commit is done once its frames are written to the -wal file. The OS keeps
+    // written data when the process is killed, so NORMAL loses nothing then; only a power cut
+    // can drop the last few commits, and the store stays consistent even so.
+    database.Exec("PRAGMA synchronous=NORMAL");
+    if (!exists) database.Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
+}
+
+int32_t ClampToInt32(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+std::string PreferencesStore::DefaultPath() {
+    fs::path base;
+    // Relative values are invalid for XDG variables and are ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute()) {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || !*home) {
+            const passwd* user = getpwuid(getuid());
+            home = user ? user->pw_dir : nullptr;
+        }
+        if (!home || !*home) throw std::runtime_error("no home directory to keep saved progress in");
+        base = fs::path(home) / ".local" / "share";
+    }
+    return (base / "cutlass-coast" / "prefs.sqlite").string();
+}
+
+PreferencesStore::PreferencesStore(const std::string& path) : path_(path) { Open(); }
+
+PreferencesStore::~PreferencesStore() = default;
+
+void PreferencesStore::Open() {
+    if (IsFile(path_)) {
+        const fs::path directory = fs::path(path_).parent_path();
+        std::error_code error;
+        if (!directory.empty()) fs::create_directories(directory, error);
+        if (error) throw std::runtime_error(path_ + ": cannot create " + directory.string() + ": " + error.message());
+    }
+
+    std::string reason;
+    try {
+        database_ = std::make_unique<Database>(path_);
+        Prepare(*database_);
+        PrepareStatements();
+        return;
+    } catch (const NotAStore& notStore) {
+        reason = notStore.what();
+    } catch (const DatabaseError& error) {
+        if (!error.IsCorrupt() || !IsFile(path_)) throw;
+        reason = error.what();
+    }
+
+    get_ = Statement();
+    all_ = Statement();
+    set_ = Statement();
+    if (database_) {
+        // Closing would checkpoint the -wal into the damaged file; keep both as they were.
+        sqlite3_db_config(database_->Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        database_.reset();
+    }
+    const std::string aside = MoveAside(path_);
+    Log::Write("prefs: " + reason + "; moved it to " + aside + " and started a fresh store at " + path_);
+
+    database_ = std::make_unique<Database>(path_);
+    Prepare(*database_);
+    PrepareStatements();
+}
+
+void PreferencesStore::PrepareStatements() {
+    get_ = database_->Prepare("SELECT value FROM prefs WHERE key = ?1");
+    all_ = database_->Prepare("SELECT key, value FROM prefs ORDER BY key");
+    // One autocommit statement is one transaction: durable when Step returns.
+    set_ = database_->Prepare(
+        "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+}
+
+int32_t PreferencesStore::GetInt(const std::string& key) const {
+    ResetOnExit reset(get_);
+    get_.Bind(1, key);
+    return get_.Step() ? ClampToInt32(get_.ColumnInt(0)) : 0;
+}
+
+bool PreferencesStore::HasKey(const std::string& key) const {
+    ResetOnExit reset(get_);
+    get_.Bind(1, key);
+    return get_.Step();
+}
+
+void PreferencesStore::SetInt(const std::string& key, int32_t value) {
+    {
+        ResetOnExit reset(set_);
+        set_.Bind(1, key).Bind(2, value);
+        set_.Step();
+    }
+    if (listener_) listener_(key, value);
+}
+
+std::vector<std::pair<std::string, int32_t>> PreferencesStore::All() const {
+    ResetOnExit reset(all_);
+    std::vector<std::pair<std::string, int32_t>> entries;
+    while (all_.Step()) entries.emplace_back(all_.ColumnText(0), ClampToInt32(all_.ColumnInt(1)));
+    return entries;
+}
+
+void PreferencesStore::SetWriteListener(WriteListener listener) { listener_ = std::move(listener); }
+
+}  // namespace engine
