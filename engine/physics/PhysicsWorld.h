@@ -34,9 +34,14 @@ public:
     Vec2 gravity() const;
     void SetGravity(Vec2 gravity);
 
-    // Every collider whose shape overlaps the circle, triggers included.
+    // Queries see shapes where the last step (or their creation) left them, and only enabled
+    // colliders on enabled bodies.
+
+    // Every collider whose shape overlaps the circle, triggers included, in the order the
+    // colliders first came into the world.
     std::vector<Collider*> OverlapCircle(Vec2 center, float radius) const;
-    // The nearest collider along the ray, triggers included.
+    // The nearest collider along the ray, triggers included. Any direction but zero; a ray
+    // that starts inside a shape does not hit that shape.
     std::optional<RaycastHit> RayCast(Vec2 origin, Vec2 direction, float distance) const;
 
     struct Impl;
