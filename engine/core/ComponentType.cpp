@@ -13,6 +13,12 @@ const FieldInfo* ComponentType::FindField(std::string_view fieldName) const {
     return nullptr;
 }
 
+const std::function<void(Component&)>* ComponentType::FindOperation(std::string_view operationName) const {
+    for (const auto& [operationOf, operation] : operations)
+        if (operationOf == operationName) return &operation;
+    return nullptr;
+}
+
 ComponentRegistry& ComponentRegistry::Instance() {
     static ComponentRegistry registry;
     return registry;

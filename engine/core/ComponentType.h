@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Field.h"
@@ -40,9 +41,13 @@ public:
     uint32_t moments = 0;
     std::function<std::unique_ptr<Component>()> create;
     std::vector<std::unique_ptr<FieldInfo>> fields;
+    // Public operations that data may name: button bindings, animation events.
+    std::vector<std::pair<std::string, std::function<void(Component&)>>> operations;
 
     bool Has(Moment moment) const { return (moments & static_cast<uint32_t>(moment)) != 0; }
     const FieldInfo* FindField(std::string_view fieldName) const;
+    // Null when the type has no operation of that name.
+    const std::function<void(Component&)>* FindOperation(std::string_view operationName) const;
 };
 
 namespace detail {
@@ -95,6 +100,16 @@ public:
         static_assert(std::is_base_of_v<Owner, C>);
         T C::*own = member;
         type_.fields.push_back(std::make_unique<MemberField<C, T>>(std::move(name), own));
+        return *this;
+    }
+
+    // A public member function without arguments, callable by name (may belong to a base of C).
+    template <class Owner>
+    TypeBuilder& Operation(std::string name, void (Owner::*operation)()) {
+        static_assert(std::is_base_of_v<Owner, C>);
+        type_.operations.emplace_back(std::move(name), [operation](Component& component) {
+            (static_cast<C&>(component).*operation)();
+        });
         return *this;
     }
 

@@ -388,8 +388,24 @@ void Engine::ClearRoots(std::vector<std::unique_ptr<SceneObject>>& roots) {
 
 // ---- The frame
 
+int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
+    hooks_.push_back({nextHookId_, phase, std::move(hook)});
+    return nextHookId_++;
+}
+
+void Engine::RemoveHook(int id) {
+    std::erase_if(hooks_, [id](const Hook& hook) { return hook.id == id; });
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    auto hooks = hooks_;  // a hook may add or remove hooks
+    for (const Hook& hook : hooks)
+        if (hook.phase == phase) hook.run();
+}
+
 void Engine::Frame(double realDelta) {
     double scaled = time_.BeginFrame(realDelta);
+    RunHooks(FramePhase::Begin);
     RunPendingStarts();
 
     // Physics: fixed steps of scaled time; a time scale of 0 holds them.
@@ -400,8 +416,10 @@ void Engine::Frame(double realDelta) {
         ++steps;
         RunPendingStarts();
         time_.inPhysicsStep_ = true;
+        input_.BeginPhysicsStep();
         CallMoment(Moment::PhysicsStep);
         physics_->Step(Time::kFixedDelta);
+        input_.EndPhysicsStep();
         time_.inPhysicsStep_ = false;
     }
     if (steps == kMaxPhysicsStepsPerFrame) physicsAccumulator_ = std::min<double>(physicsAccumulator_, Time::kFixedDelta);
@@ -414,13 +432,14 @@ void Engine::Frame(double realDelta) {
     RunPendingStarts();
     CallMoment(Moment::LateFrame);
 
-    if (draw_) draw_();
+    RunHooks(FramePhase::Draw);
 
     routines_.ResumeEndOfFrame();
 
     RunDestroys();
 
     if (!pendingScene_.empty()) ReplaceScene(std::exchange(pendingScene_, {}));
+    input_.EndFrame();
 }
 
 }  // namespace engine

@@ -6,16 +6,25 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 
 namespace engine {
 
 class PhysicsWorld;
 class Collider;
+
+// Where a front end or an engine system joins the frame.
+enum class FramePhase {
+    Begin,  // after the clocks, before anything is called: input dispatch to the UI
+    Draw,   // after OnLateFrame
+};
 
 // Builds a scene's objects; the engine then runs their creation in order.
 using SceneBuilder = std::function<void(Engine&)>;
@@ -35,6 +44,13 @@ public:
     Random& random() { return random_; }
     RoutineScheduler& routines() { return routines_; }
     PhysicsWorld& physics() { return *physics_; }
+    Input& input() { return input_; }
+    // The silent device until a front end sets one; the device must outlive its use.
+    AudioDevice& audio() { return *audio_; }
+    void SetAudioDevice(AudioDevice* device) { audio_ = device ? device : &silentAudio_; }
+    // In pixels; front ends keep it current.
+    SizeI screenSize() const { return screenSize_; }
+    void SetScreenSize(SizeI size) { screenSize_ = size; }
 
     // ---- Scenes
     void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -81,8 +97,9 @@ public:
     //   -> OnFrame -> routines -> OnLateFrame -> draw -> end-of-frame routines
     //   -> destruction -> scene load
     void Frame(double realDelta);
-    // The front end draws here; the engine keeps drawing out of the game's way.
-    void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
+    // Runs the hook at that phase of every frame, in the order added. Returns an id for RemoveHook.
+    int AddHook(FramePhase phase, std::function<void()> hook);
+    void RemoveHook(int id);
 
     // ---- For engine components
     // Called when an object's active flag or a behaviour's enabled flag changes.
@@ -100,6 +117,13 @@ private:
         double due;
     };
 
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> run;
+    };
+
+    void RunHooks(FramePhase phase);
     void ReplaceScene(const std::string& name);
     void CreateTree(SceneObject& root);
     void Create(const std::vector<Behaviour*>& behaviours);
@@ -118,6 +142,12 @@ private:
     Random random_;
     RoutineScheduler routines_;
     std::unique_ptr<PhysicsWorld> physics_;
+    Input input_;
+    SilentAudioDevice silentAudio_;
+    AudioDevice* audio_ = &silentAudio_;
+    SizeI screenSize_{960, 640};
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
 
     std::map<std::string, SceneBuilder> sceneBuilders_;
     std::string sceneName_;
@@ -135,7 +165,6 @@ private:
     std::vector<PendingDestroy> pendingDestroys_;
     uint64_t nextSerial_ = 1;
     double physicsAccumulator_ = 0.0;
-    std::function<void()> draw_;
 };
 
 template <class T>

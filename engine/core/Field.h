@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 
 namespace engine {
@@ -26,6 +29,8 @@ class FieldContext {
 public:
     virtual ~FieldContext() = default;
     virtual Referenceable* Resolve(const nlohmann::json& value) const = 0;
+    // An asset of that kind ("sprite", "clip", ...) by the name in value; throws FieldError.
+    virtual std::shared_ptr<const void> ResolveAsset(std::string_view kind, const nlohmann::json& value) const = 0;
 };
 
 // How one C++ type of scene setting is read, written, copied and remapped.
@@ -79,6 +84,50 @@ struct FieldTraits<Vec2> {
 
 // The object name (and component type) a reference points at, or null.
 nlohmann::json DescribeReferenceTarget(const Referenceable* target);
+
+// "#RRGGBB", "#RRGGBBAA" or [r, g, b, a] with channels in 0..1.
+template <>
+struct FieldTraits<Color> {
+    static nlohmann::json ToJson(const Color& c) { return nlohmann::json::array({c.r, c.g, c.b, c.a}); }
+    static void FromJson(const nlohmann::json& json, Color& color, const FieldContext*) {
+        if (json.is_string()) {
+            std::string text = json.get<std::string>();
+            bool hex = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
+                       text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+            if (!hex) throw FieldError("expected a colour like \"#ff8800\" or \"#ff880080\"");
+            uint32_t value = static_cast<uint32_t>(std::stoul(text.substr(1), nullptr, 16));
+            color = Color::FromHex(text.size() == 7 ? (value << 8) | 0xFFu : value);
+            return;
+        }
+        if (!json.is_array() || (json.size() != 3 && json.size() != 4))
+            throw FieldError("expected a colour: \"#rrggbb\" or [r, g, b, a]");
+        float channels[4] = {1, 1, 1, 1};
+        for (size_t i = 0; i < json.size(); ++i) {
+            if (!json[i].is_number()) throw FieldError("expected colour channels as numbers");
+            channels[i] = json[i].get<float>();
+        }
+        color = {channels[0], channels[1], channels[2], channels[3]};
+    }
+    static void Remap(Color&, const RefRemap&) {}
+};
+
+// Assets (sprites, clips, ...) are shared, immutable and named by the content.
+template <class T>
+    requires requires { T::kAssetKind; }
+struct FieldTraits<std::shared_ptr<const T>> {
+    static nlohmann::json ToJson(const std::shared_ptr<const T>& asset) {
+        return asset ? nlohmann::json(asset->name) : nlohmann::json(nullptr);
+    }
+    static void FromJson(const nlohmann::json& json, std::shared_ptr<const T>& asset, const FieldContext* context) {
+        if (json.is_null()) {
+            asset = nullptr;
+            return;
+        }
+        if (!context) throw FieldError("assets need a content library");
+        asset = std::static_pointer_cast<const T>(context->ResolveAsset(T::kAssetKind, json));
+    }
+    static void Remap(std::shared_ptr<const T>&, const RefRemap&) {}
+};
 
 template <class T>
 struct FieldTraits<Ref<T>> {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+// Where sounds are heard. Headless runs use the silent device; whether a source is playing
+// never depends on the device, only on its clip's length and the clock.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    // Returns a voice id for Stop, or -1 when nothing could be played.
+    virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual void SetVolume(int voice, float volume) = 0;
+};
+
+class SilentAudioDevice final : public AudioDevice {
+public:
+    int Play(const AudioClip&, float, bool) override { return -1; }
+    void Stop(int) override {}
+    void SetVolume(int, float) override {}
+};
+
+}  // namespace engine

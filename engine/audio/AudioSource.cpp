@@ -1,0 +1,84 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+namespace {
+
+// Frame times are sums of doubles: a sound due to end at this frame's time has ended.
+constexpr double kClockSlack = 1e-9;
+
+}  // namespace
+
+void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
+    type.Field("clip", &AudioSource::clip)
+        .Field("loop", &AudioSource::loop)
+        .Field("volume", &AudioSource::volume)
+        .Field("playOnCreate", &AudioSource::playOnCreate)
+        .Operation("Play", &AudioSource::Play)
+        .Operation("Stop", &AudioSource::Stop);
+}
+
+void AudioSource::Play() {
+    if (!clip || clip->samples.empty()) return;
+    // Creation calls OnCreate before the behaviour counts as taking part, so ask the flags.
+    const SceneObject& owner = object();
+    if (!enabled() || owner.isTemplate() || owner.isDestroyed() || !owner.activeInHierarchy()) return;
+    Stop();
+    AudioDevice& device = engine().audio();
+    playing_ = clip;
+    playingLoop_ = loop;
+    startTime_ = engine().time().realTime();
+    device_ = &device;
+    sentVolume_ = volume;
+    voice_ = device.Play(*clip, volume, loop);
+}
+
+void AudioSource::Stop() {
+    if (HoldsVoice()) device_->Stop(voice_);
+    playing_.reset();
+    device_ = nullptr;
+    voice_ = -1;
+}
+
+bool AudioSource::isPlaying() const {
+    if (!playing_) return false;
+    if (playingLoop_) return true;
+    return engine().time().realTime() - startTime_ + kClockSlack < playing_->length();
+}
+
+bool AudioSource::HoldsVoice() const {
+    // A voice of a device that is no longer in use is left alone: that device may be gone.
+    return voice_ >= 0 && device_ == &engine().audio() && isPlaying();
+}
+
+void AudioSource::SetVolume(float newVolume) {
+    volume = newVolume;
+    if (HoldsVoice() && volume != sentVolume_) {
+        device_->SetVolume(voice_, volume);
+        sentVolume_ = volume;
+    }
+}
+
+void AudioSource::OnCreate() {
+    if (playOnCreate) Play();
+}
+
+void AudioSource::OnLateFrame() {
+    if (playing_ && !isPlaying()) {
+        // Ran out: the device is done with the voice, and the clip need not be kept.
+        playing_.reset();
+        device_ = nullptr;
+        voice_ = -1;
+        return;
+    }
+    SetVolume(volume);  // picks up writes to the field (data, animation)
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::OnDestroy() { Stop(); }
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioDevice.h"
+
+namespace engine {
+
+// The sound card, through the SDL mixer. One at a time; main thread only.
+//
+// Each clip is converted to the card's format once, on its first Play, and kept until the
+// device goes; clips are expected to live as long as the content that holds them. A clip at an
+// address seen before but with other samples is converted afresh.
+class SdlAudioDevice final : public AudioDevice {
+public:
+    // Sounds that can play at once; a Play beyond that returns -1.
+    static constexpr int kVoices = 32;
+
+    // Opens the default output. Throws std::runtime_error when there is none (the caller can
+    // fall back to the silent device).
+    SdlAudioDevice();
+    ~SdlAudioDevice() override;
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    int Play(const AudioClip& clip, float volume, bool loop) override;
+    // Unknown, finished and superseded voices are ignored.
+    void Stop(int voice) override;
+    void SetVolume(int voice, float volume) override;
+
+    // What the card was opened with, for the log.
+    int frequency() const;
+    int outputChannels() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

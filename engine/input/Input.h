@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+enum class PointerPhase { Down, Move, Up };
+
+// A touch or the mouse, in screen pixels (origin top-left, y down). The mouse is pointer 0.
+struct PointerEvent {
+    int id = 0;
+    PointerPhase phase = PointerPhase::Down;
+    Vec2 position;
+};
+
+// The game's view of the player's hands. Front ends feed it keys by name ("Space", "W",
+// "Up", "Left", "A", "Escape", "PadA", ...), gamepad axes, and pointer events; the game reads
+// named buttons and virtual axes. Several pointers may be down at once.
+class Input {
+public:
+    Input();
+
+    // ---- Fed by front ends, the on-screen controls and scripts
+    void SetKey(std::string_view key, bool down);
+    void SetGamepadAxis(std::string_view axis, float value);  // "LeftX", "LeftY" (up is +)
+    // On-screen controls (a joystick) add to an axis until set back to 0.
+    void SetVirtualAxis(std::string_view axis, float value);
+    // A script holds an axis at a value until cleared with nullopt.
+    void SetAxisOverride(std::string_view axis, std::optional<float> value);
+    void AddPointerEvent(const PointerEvent& event);
+
+    // ---- Read by the game
+    bool GetButton(std::string_view button) const;
+    // Inside a physics step: the button went down since the previous step, seen by exactly one
+    // step. Outside: it went down during this frame.
+    bool GetButtonDown(std::string_view button) const;
+    // Like GetButtonDown, for one key.
+    bool GetKeyDown(std::string_view key) const;
+    // Clamped to [-1, 1].
+    float GetAxis(std::string_view axis) const;
+    // This frame's pointer events, in the order they came.
+    const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
+    // Where a pointer that is down is; nullopt when it is up.
+    std::optional<Vec2> PointerPosition(int id) const;
+
+    // Which keys make a button; "Jump" is Space, W, Up and PadA.
+    void Bind(std::string button, std::vector<std::string> keys);
+
+    // ---- Called by the engine's frame
+    void BeginPhysicsStep();
+    void EndPhysicsStep();
+    void EndFrame();
+
+private:
+    bool AnyKey(std::string_view button, const std::set<std::string, std::less<>>& keys) const;
+
+    std::map<std::string, std::vector<std::string>, std::less<>> bindings_;
+    std::set<std::string, std::less<>> held_;
+    std::set<std::string, std::less<>> wentDownThisFrame_;
+    std::set<std::string, std::less<>> wentDownBeforeStep_;  // waiting for the next physics step
+    std::set<std::string, std::less<>> wentDownThisStep_;
+    bool inPhysicsStep_ = false;
+    std::map<std::string, float, std::less<>> gamepadAxes_;
+    std::map<std::string, float, std::less<>> virtualAxes_;
+    std::map<std::string, float, std::less<>> axisOverrides_;
+    std::vector<PointerEvent> pointerEvents_;
+    std::map<int, Vec2> pointersDown_;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+class Engine;
+
+// What runs the engine: a window with sound, or nothing at all (headless). The game never
+// knows which one it has.
+class FrontEnd {
+public:
+    virtual ~FrontEnd() = default;
+
+    virtual SizeI screenSize() const = 0;
+    // Moves pending input into engine.input(); false once the player asked to quit.
+    virtual bool PumpEvents(Engine& engine) = 0;
+    // Real seconds the next frame covers: a fixed 1/60 headless, the clock in a window.
+    virtual double NextFrameDelta() = 0;
+    // The engine's draw phase.
+    virtual void DrawFrame(Engine& engine) = 0;
+    // A PNG of the current frame; throws std::runtime_error when it cannot be written.
+    virtual void SaveScreenshot(Engine& engine, const std::string& path) = 0;
+    virtual AudioDevice& audio() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/platform/FrontEnd.h"
+
+namespace engine {
+
+class Presentation;
+
+// No window and no audio device: fixed 1/60 s frames, input only from scripts and tests, and
+// drawing only when a screenshot is asked for.
+class HeadlessFrontEnd final : public FrontEnd {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    HeadlessFrontEnd(Presentation& presentation, SizeI size);
+
+    SizeI screenSize() const override { return size_; }
+    bool PumpEvents(Engine&) override { return true; }
+    double NextFrameDelta() override { return kFrameSeconds; }
+    void DrawFrame(Engine&) override {}
+    void SaveScreenshot(Engine& engine, const std::string& path) override;
+    AudioDevice& audio() override { return silent_; }
+
+private:
+    Presentation& presentation_;
+    SizeI size_;
+    SilentAudioDevice silent_;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+float Camera::PixelsPerUnit(SizeI screen) const {
+    return static_cast<float>(screen.h) / (2.0f * orthographicSize);
+}
+
+Vec2 Camera::WorldToScreen(Vec2 world, SizeI screen) const {
+    float scale = PixelsPerUnit(screen);
+    Vec2 relative = world - transform().position();
+    return {static_cast<float>(screen.w) * 0.5f + relative.x * scale,
+            static_cast<float>(screen.h) * 0.5f - relative.y * scale};
+}
+
+Vec2 Camera::ScreenToWorld(Vec2 screenPoint, SizeI screen) const {
+    float scale = PixelsPerUnit(screen);
+    return transform().position() + Vec2{(screenPoint.x - static_cast<float>(screen.w) * 0.5f) / scale,
+                                         (static_cast<float>(screen.h) * 0.5f - screenPoint.y) / scale};
+}
+
+Vec2 Camera::HalfExtents(SizeI screen) const {
+    return {orthographicSize * static_cast<float>(screen.w) / static_cast<float>(screen.h), orthographicSize};
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/render/Drawable.h"
+
+#include <array>
+#include <set>
+#include <string_view>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array<std::string_view, 6> kLayers{"Sky", "Background", "Default", "Foreground", "Effects", "Overlay"};
+constexpr int kDefaultLayer = 2;
+
+}  // namespace
+
+int SortingLayerIndex(const std::string& name) {
+    for (size_t i = 0; i < kLayers.size(); ++i)
+        if (kLayers[i] == name) return static_cast<int>(i);
+    // A typo in data would otherwise log every frame.
+    static std::set<std::string, std::less<>> reported;
+    if (reported.insert(name).second)
+        Log::Write("unknown sorting layer \"" + name + "\": drawn on \"Default\"");
+    return kDefaultLayer;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Camera;
+class DrawTarget;
+struct SizeI;
+
+// A component drawn in the world: sorted by layer, then order, then scene order.
+class Drawable {
+public:
+    virtual ~Drawable() = default;
+    virtual const std::string& sortingLayerName() const = 0;
+    virtual int sortingOrder() const = 0;
+    // False while disabled or inactive.
+    virtual bool IsDrawn() const = 0;
+    virtual void Draw(DrawTarget& target, const Camera& camera) const = 0;
+};
+
+// The world's layers from back to front. Unknown names draw with "Default".
+int SortingLayerIndex(const std::string& name);
+
+}  // namespace engine

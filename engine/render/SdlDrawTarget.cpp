@@ -1,0 +1,191 @@
+#include "engine/render/SdlDrawTarget.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+uint32_t Packed(Color color) {
+    return (uint32_t{Channel(color.r)} << 24) | (uint32_t{Channel(color.g)} << 16) |
+           (uint32_t{Channel(color.b)} << 8) | uint32_t{Channel(color.a)};
+}
+
+float Snap(float value) { return std::round(value); }
+
+// Whole-pixel edges, so the software renderer's truncation cannot open seams.
+SDL_FRect Snapped(RectF rect) {
+    float left = Snap(rect.x);
+    float top = Snap(rect.y);
+    return {left, top, Snap(rect.x + rect.w) - left, Snap(rect.y + rect.h) - top};
+}
+
+float Fraction(float value) { return value - std::floor(value); }
+
+}  // namespace
+
+SdlDrawTarget::SdlDrawTarget(SDL_Renderer* renderer, int keepFrames)
+    : renderer_(renderer), keepFrames_(std::max(keepFrames, 1)) {
+    if (!renderer_) throw std::invalid_argument("SdlDrawTarget needs a renderer");
+}
+
+SdlDrawTarget::~SdlDrawTarget() {
+    for (auto& [id, cached] : cache_)
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
+}
+
+SizeI SdlDrawTarget::size() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {w, h};
+}
+
+void SdlDrawTarget::Clear(Color color) {
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* SdlDrawTarget::TextureFor(const Texture& texture) {
+    Cached* cached = Prepare(texture, Color::White());
+    return cached ? cached->texture : nullptr;
+}
+
+SdlDrawTarget::Cached* SdlDrawTarget::Prepare(const Texture& texture, Color tint) {
+    Cached* cached = last_;
+    if (!cached || lastId_ != texture.id()) {
+        auto [at, added] = cache_.try_emplace(texture.id());
+        cached = &at->second;
+        if (added) {
+            SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                  texture.width(), texture.height());
+            if (made && SDL_UpdateTexture(made, nullptr, texture.rgba().data(), texture.width() * 4) == 0) {
+                SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);
+                cached->texture = made;
+            } else {
+                // Kept as an empty entry so a bad texture logs once, not every frame.
+                Log::Write("cannot upload texture " + texture.name() + ": " + SDL_GetError());
+                if (made) SDL_DestroyTexture(made);
+            }
+        }
+        lastId_ = texture.id();
+        last_ = cached;
+    }
+    cached->lastDrawn = frame_;
+    if (!cached->texture) return nullptr;
+    uint32_t modulation = Packed(tint);
+    if (modulation != cached->modulation) {
+        SDL_SetTextureColorMod(cached->texture, static_cast<Uint8>(modulation >> 24),
+                               static_cast<Uint8>(modulation >> 16), static_cast<Uint8>(modulation >> 8));
+        SDL_SetTextureAlphaMod(cached->texture, static_cast<Uint8>(modulation));
+        cached->modulation = modulation;
+    }
+    return cached;
+}
+
+void SdlDrawTarget::DrawTexture(const Texture& texture, RectI source, RectF dest, float angleDegrees, Vec2 pivot,
+                                bool flipX, bool flipY, Color tint) {
+    Cached* cached = Prepare(texture, tint);
+    if (!cached) return;
+    const SDL_Rect from{source.x, source.y, source.w, source.h};
+    const SDL_FRect to = Snapped(dest);
+    if (angleDegrees == 0.0f && !flipX && !flipY) {
+        SDL_RenderCopyF(renderer_, cached->texture, &from, &to);
+        return;
+    }
+    // The pivot is on the unsnapped rectangle.
+    const SDL_FPoint center{pivot.x + dest.x - to.x, pivot.y + dest.y - to.y};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, cached->texture, &from, &to, angleDegrees, &center,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlDrawTarget::DrawTiled(const Texture& texture, RectI source, RectF dest, Vec2 tileSize, Vec2 offset,
+                              Color tint) {
+    // Below a pixel a tile is invisible detail and the copies would run into the millions.
+    tileSize = {std::max(tileSize.x, 1.0f), std::max(tileSize.y, 1.0f)};
+    const SizeI screen = size();
+    const float left = std::max(dest.x, 0.0f);
+    const float top = std::max(dest.y, 0.0f);
+    const float right = std::min(dest.x + dest.w, static_cast<float>(screen.w));
+    const float bottom = std::min(dest.y + dest.h, static_cast<float>(screen.h));
+    if (left >= right || top >= bottom) return;
+    Cached* cached = Prepare(texture, tint);
+    if (!cached) return;
+
+    SDL_Rect previousClip;
+    SDL_RenderGetClipRect(renderer_, &previousClip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    const SDL_FRect area = Snapped({left, top, right - left, bottom - top});
+    const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w),
+                        static_cast<int>(area.h)};
+    SDL_RenderSetClipRect(renderer_, &clip);
+
+    // The grid's first corner at or before the visible area's top-left.
+    const float originX = dest.x - Fraction(offset.x) * tileSize.x;
+    const float originY = dest.y - Fraction(offset.y) * tileSize.y;
+    const float firstX = originX + std::floor((left - originX) / tileSize.x) * tileSize.x;
+    const float firstY = originY + std::floor((top - originY) / tileSize.y) * tileSize.y;
+    const SDL_Rect from{source.x, source.y, source.w, source.h};
+    for (float y = firstY; y < bottom; y += tileSize.y)
+        for (float x = firstX; x < right; x += tileSize.x) {
+            const SDL_FRect to = Snapped({x, y, tileSize.x, tileSize.y});
+            SDL_RenderCopyF(renderer_, cached->texture, &from, &to);
+        }
+
+    SDL_RenderSetClipRect(renderer_, clipped ? &previousClip : nullptr);
+}
+
+void SdlDrawTarget::FillRect(RectF rect, Color color) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+    const SDL_FRect to = Snapped(rect);
+    SDL_RenderFillRectF(renderer_, &to);
+}
+
+void SdlDrawTarget::EndFrame() {
+    ++frame_;
+    for (auto at = cache_.begin(); at != cache_.end();) {
+        if (frame_ - at->second.lastDrawn > static_cast<uint64_t>(keepFrames_)) {
+            if (at->second.texture) SDL_DestroyTexture(at->second.texture);
+            if (&at->second == last_) last_ = nullptr;
+            at = cache_.erase(at);
+        } else {
+            ++at;
+        }
+    }
+}
+
+void SdlDrawTarget::ForgetTexture(uint64_t id) {
+    auto found = cache_.find(id);
+    if (found == cache_.end()) return;
+    if (found->second.texture) SDL_DestroyTexture(found->second.texture);
+    if (&found->second == last_) last_ = nullptr;
+    cache_.erase(found);
+}
+
+void SaveRendererPng(SDL_Renderer* renderer, const std::string& path) {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0)
+        throw std::runtime_error("cannot read the screen for " + path + ": " + SDL_GetError());
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+    if (!surface) throw std::runtime_error("cannot make a surface for " + path + ": " + SDL_GetError());
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0)
+        throw std::runtime_error("cannot read the screen for " + path + ": " + SDL_GetError());
+    if (IMG_SavePNG(surface.get(), path.c_str()) != 0)
+        throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
+}
+
+}  // namespace engine

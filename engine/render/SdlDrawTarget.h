@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/DrawTarget.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// Draws through an SDL renderer it does not own; destroy this before the renderer.
+// Textures are uploaded on first draw and kept by Texture::id(). Ids are never reused, so a
+// texture made anew (a line of text) gets a fresh entry; entries not drawn for
+// `keepFrames` frames are dropped at EndFrame, so the cache holds roughly what is on screen.
+//
+// Destination rectangles are snapped to whole pixels: pixel art stays crisp and neighbouring
+// tiles meet without seams on every renderer.
+class SdlDrawTarget final : public DrawTarget {
+public:
+    explicit SdlDrawTarget(SDL_Renderer* renderer, int keepFrames = 120);
+    ~SdlDrawTarget() override;
+    SdlDrawTarget(const SdlDrawTarget&) = delete;
+    SdlDrawTarget& operator=(const SdlDrawTarget&) = delete;
+
+    SizeI size() const override;
+    void Clear(Color color) override;
+    void DrawTexture(const Texture& texture, RectI source, RectF dest, float angleDegrees, Vec2 pivot, bool flipX,
+                     bool flipY, Color tint) override;
+    // The tile pattern repeats every tileSize pixels; the point at (x, y) pixels from dest's
+    // top-left shows the pattern at (x / tileSize.x + offset.x, y / tileSize.y + offset.y),
+    // one whole source region per unit, rows downward. So a positive offset moves the
+    // pattern left (or up) on screen.
+    void DrawTiled(const Texture& texture, RectI source, RectF dest, Vec2 tileSize, Vec2 offset,
+                   Color tint) override;
+    void FillRect(RectF rect, Color color) override;
+
+    // Once per presented frame: drops textures not drawn lately.
+    void EndFrame();
+    // Frees the upload of a texture that is gone or has changed its pixels.
+    void ForgetTexture(uint64_t id);
+    size_t cachedTextureCount() const { return cache_.size(); }
+
+    // The texture's upload (made now if needed), for code that draws with SDL directly.
+    // Null when SDL could not make it.
+    SDL_Texture* TextureFor(const Texture& texture);
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    struct Cached {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastDrawn = 0;
+        uint32_t modulation = 0xFFFFFFFFu;  // RGBA of the colour and alpha mod last set
+    };
+
+    Cached* Prepare(const Texture& texture, Color tint);
+
+    SDL_Renderer* renderer_;
+    int keepFrames_;
+    uint64_t frame_ = 0;
+    std::unordered_map<uint64_t, Cached> cache_;
+    // Runs of draws share a texture: skip the lookup for those.
+    uint64_t lastId_ = 0;
+    Cached* last_ = nullptr;
+};
+
+// Writes what the renderer has drawn so far as a PNG. Throws std::runtime_error with SDL's
+// message when reading the pixels or writing the file fails.
+void SaveRendererPng(SDL_Renderer* renderer, const std::string& path);
+
+}  // namespace engine

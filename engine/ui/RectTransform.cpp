@@ -1,0 +1,65 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
+    type.Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("pivot", &RectTransform::pivot)
+        .Field("sizeDelta", &RectTransform::sizeDelta)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition);
+}
+
+RectF RectTransform::ScreenRect(RectF parent, float scale) const {
+    // Worked y-up from the parent's bottom-left, then flipped once at the end.
+    float minX = anchorMin.x * parent.w;
+    float maxX = anchorMax.x * parent.w;
+    float minY = anchorMin.y * parent.h;
+    float maxY = anchorMax.y * parent.h;
+    float width = maxX - minX + sizeDelta.x * scale;
+    float height = maxY - minY + sizeDelta.y * scale;
+    float pivotX = minX + (maxX - minX) * pivot.x + anchoredPosition.x * scale;
+    float pivotY = minY + (maxY - minY) * pivot.y + anchoredPosition.y * scale;
+    float left = pivotX - pivot.x * width;
+    float bottom = pivotY - pivot.y * height;
+    return {parent.x + left, parent.y + parent.h - (bottom + height), width, height};
+}
+
+RectF RectTransform::ScreenRect(SizeI screen) const {
+    RectF parent{0, 0, static_cast<float>(screen.w), static_cast<float>(screen.h)};
+    if (!object().GetComponent<Canvas>() && object().parent()) parent = UiRectOf(*object().parent(), screen);
+    return ScreenRect(parent, UiScaleOf(object(), screen));
+}
+
+RectF RectTransform::ScreenRect() const { return ScreenRect(engine().screenSize()); }
+
+void RectTransform::Anchor(Vec2 point, Vec2 size, Vec2 offset) {
+    anchorMin = anchorMax = pivot = point;
+    sizeDelta = size;
+    anchoredPosition = offset;
+}
+
+void RectTransform::Stretch(float left, float bottom, float right, float top) {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    pivot = {0.5f, 0.5f};
+    sizeDelta = {-(left + right), -(bottom + top)};
+    anchoredPosition = {(left - right) * 0.5f, (bottom - top) * 0.5f};
+}
+
+RectF UiRectOf(const SceneObject& object, SizeI screen) {
+    if (object.GetComponent<Canvas>() || (!object.parent() && !object.GetComponent<RectTransform>()))
+        return {0, 0, static_cast<float>(screen.w), static_cast<float>(screen.h)};
+    if (const auto* rect = object.GetComponent<RectTransform>()) return rect->ScreenRect(screen);
+    return UiRectOf(*object.parent(), screen);
+}
+
+float UiScaleOf(const SceneObject& object, SizeI screen) {
+    const auto* canvas = object.GetComponentInParent<Canvas>();
+    return canvas ? canvas->ScaleFactor(screen) : 1.0f;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class DrawTarget;
+
+enum class ImageFillMethod { Horizontal };
+
+// A sprite (or, without one, a flat rectangle of its colour) filling its UI rectangle.
+class UiImage : public Behaviour {
+public:
+    static constexpr const char* kTypeName = "UiImage";
+    static void Describe(TypeBuilder<UiImage>& type);
+
+    std::shared_ptr<const Sprite> sprite;
+    Color color = Color::White();
+    // Horizontal: only the left fraction shows, cut from the sprite rather than squeezed.
+    float fillAmount = 1.0f;
+    ImageFillMethod fillMethod = ImageFillMethod::Horizontal;
+    // Fits the sprite's aspect inside the rectangle, centred.
+    bool preserveAspect = false;
+    // Blocks pointers from reaching what lies under it.
+    bool raycastTarget = true;
+
+    // tint multiplies the colour (a button's state look).
+    void Draw(DrawTarget& target, RectF rect, Color tint = Color::White()) const;
+    // Where the picture lands inside rect before filling.
+    RectF FittedRect(RectF rect) const;
+};
+
+}  // namespace engine

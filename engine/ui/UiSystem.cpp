@@ -1,0 +1,173 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/render/DrawTarget.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+
+namespace engine {
+namespace {
+
+// A canvas covers the screen wherever it sits, at its own scale.
+void LayOut(SceneObject& object, RectF parent, float scale, RectF screen, std::vector<UiSystem::Element>& out) {
+    if (!object.activeSelf()) return;
+    RectF rect = parent;
+    if (const auto* canvas = object.GetComponent<Canvas>()) {
+        if (!canvas->isActiveAndEnabled()) return;
+        rect = screen;
+        scale = canvas->ScaleFactor({static_cast<int>(screen.w), static_cast<int>(screen.h)});
+    } else if (const auto* transform = object.GetComponent<RectTransform>()) {
+        rect = transform->ScreenRect(parent, scale);
+    }
+    out.push_back({&object, rect, scale});
+    for (const auto& child : object.children()) LayOut(*child, rect, scale, screen, out);
+}
+
+bool IsRaycastTarget(const SceneObject& object) {
+    for (const auto& component : object.components()) {
+        const Component* part = component.get();
+        if (const auto* image = dynamic_cast<const UiImage*>(part)) {
+            if (image->raycastTarget && image->isActiveAndEnabled()) return true;
+        } else if (const auto* text = dynamic_cast<const UiText*>(part)) {
+            if (text->raycastTarget && text->isActiveAndEnabled()) return true;
+        } else if (dynamic_cast<const UiButton*>(part) || dynamic_cast<const Joystick*>(part)) {
+            if (static_cast<const Behaviour*>(part)->isActiveAndEnabled()) return true;
+        }
+    }
+    return false;
+}
+
+template <class T>
+T* EnabledOn(const SceneObject& object) {
+    for (T* found : object.GetComponents<T>())
+        if (found->isActiveAndEnabled()) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Engine& engine) : engine_(engine) {
+    ComponentRegistry& registry = ComponentRegistry::Instance();
+    registry.Register<Canvas>();
+    registry.Register<RectTransform>();
+    registry.Register<UiImage>();
+    registry.Register<UiText>();
+    registry.Register<UiButton>();
+    registry.Register<Joystick>();
+    hook_ = engine_.AddHook(FramePhase::Begin, [this] { Dispatch(); });
+}
+
+UiSystem::~UiSystem() { engine_.RemoveHook(hook_); }
+
+std::vector<UiSystem::Element> UiSystem::Layout(SizeI screen) {
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : engine_.FindAll<Canvas>()) {
+        if (!canvas->isActiveAndEnabled()) continue;
+        const SceneObject* parent = canvas->object().parent();
+        if (parent && parent->GetComponentInParent<Canvas>()) continue;  // drawn with its outer canvas
+        canvases.push_back(canvas);
+    }
+    // Equal orders keep scene order: the later one draws on top.
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+
+    RectF whole{0, 0, static_cast<float>(screen.w), static_cast<float>(screen.h)};
+    std::vector<Element> elements;
+    for (Canvas* canvas : canvases) LayOut(canvas->object(), whole, 1.0f, whole, elements);
+    return elements;
+}
+
+void UiSystem::Draw(DrawTarget& target) {
+    for (const Element& element : Layout(target.size())) {
+        const SceneObject& object = *element.object;
+        const UiButton* button = EnabledOn<UiButton>(object);
+        Color tint = button ? button->StateTint() : Color::White();
+        for (const UiImage* image : object.GetComponents<UiImage>())
+            if (image->isActiveAndEnabled()) image->Draw(target, element.rect, tint);
+        for (UiText* text : object.GetComponents<UiText>())
+            if (text->isActiveAndEnabled()) text->Draw(target, element.rect, element.scale);
+    }
+}
+
+SceneObject* UiSystem::TopmostAt(Vec2 screen) {
+    auto elements = Layout(engine_.screenSize());
+    for (auto element = elements.rbegin(); element != elements.rend(); ++element)
+        if (element->rect.Contains(screen.x, screen.y) && IsRaycastTarget(*element->object)) return element->object;
+    return nullptr;
+}
+
+UiSystem::Capture UiSystem::ControlAt(Vec2 screen, SceneObject** hit) {
+    SceneObject* top = TopmostAt(screen);
+    if (hit) *hit = top;
+    for (SceneObject* at = top; at; at = at->parent()) {
+        if (UiButton* button = EnabledOn<UiButton>(*at)) return {button, nullptr};
+        if (Joystick* joystick = EnabledOn<Joystick>(*at)) return {nullptr, joystick};
+        if (at->GetComponent<Canvas>()) break;
+    }
+    return {};
+}
+
+void UiSystem::Dispatch() {
+    DropStaleCaptures();
+    // Copied: a handler may load a scene or add events.
+    std::vector<PointerEvent> events = engine_.input().pointerEvents();
+    for (const PointerEvent& event : events) {
+        switch (event.phase) {
+            case PointerPhase::Down: PointerDown(event.id, event.position); break;
+            case PointerPhase::Move: PointerMove(event.id, event.position); break;
+            case PointerPhase::Up: PointerUp(event.id, event.position); break;
+        }
+    }
+}
+
+void UiSystem::DropStaleCaptures() {
+    // A button switched off by a plain field write is released here, at the next frame.
+    std::erase_if(captures_, [](auto& entry) {
+        auto& [pointer, capture] = entry;
+        if (UiButton* button = capture.button.Get()) {
+            if (!button->IsPressedBy(pointer)) return true;
+            if (button->IsInteractable()) return false;
+            button->Release();
+            return true;
+        }
+        if (Joystick* joystick = capture.joystick.Get()) return !joystick->dragging() || !joystick->isActiveAndEnabled();
+        return true;
+    });
+}
+
+void UiSystem::PointerDown(int pointer, Vec2 screen) {
+    // A down without its up (a lost event): the old press ends where it is.
+    if (captures_.contains(pointer)) PointerUp(pointer, screen);
+    Capture control = ControlAt(screen);
+    if (UiButton* button = control.button.Get()) {
+        if (button->PointerDown(pointer)) captures_[pointer] = control;
+    } else if (Joystick* joystick = control.joystick.Get()) {
+        if (joystick->PointerDown(pointer, screen)) captures_[pointer] = control;
+    }
+}
+
+void UiSystem::PointerMove(int pointer, Vec2 screen) {
+    auto found = captures_.find(pointer);
+    if (found == captures_.end()) return;
+    if (Joystick* joystick = found->second.joystick.Get()) joystick->PointerMove(pointer, screen);
+}
+
+void UiSystem::PointerUp(int pointer, Vec2 screen) {
+    auto found = captures_.find(pointer);
+    if (found == captures_.end()) return;
+    Capture capture = found->second;
+    captures_.erase(found);
+    if (UiButton* button = capture.button.Get()) {
+        bool over = ControlAt(screen).button.Get() == button;
+        button->PointerUp(pointer, over);
+    } else if (Joystick* joystick = capture.joystick.Get()) {
+        joystick->PointerUp(pointer);
+    }
+}
+
+}  // namespace engine

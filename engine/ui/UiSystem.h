@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+class DrawTarget;
+class Joystick;
+class UiButton;
+
+// The screen-space UI: hands this frame's pointer events to the controls under them (at the
+// start of each frame) and draws every canvas over the world.
+//
+// Pointers go to the topmost raycast target: later canvases (by sorting order) first, and
+// within a canvas later siblings and children before what they draw over. Raycast targets are
+// active UiImages and UiTexts with raycastTarget, and anything with a UiButton or Joystick.
+// The nearest button or joystick at or above the hit element takes the pointer until it comes
+// up; when there is none, or the button is not interactable, the press is swallowed, which is
+// how a full-screen image makes a modal overlay.
+class UiSystem {
+public:
+    explicit UiSystem(Engine& engine);
+    ~UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    // Every active canvas by sorting order; each tree parent first, images then texts per object.
+    // Laid out for the target's size.
+    void Draw(DrawTarget& target);
+
+    // The topmost raycast target at a screen point, or null: lets the game tell taps on the UI
+    // from taps on the world.
+    SceneObject* TopmostAt(Vec2 screen);
+    // A UI control holds this pointer.
+    bool IsCaptured(int pointer) const { return captures_.contains(pointer); }
+
+    struct Element {
+        SceneObject* object;
+        RectF rect;   // screen pixels
+        float scale;  // of its canvas
+    };
+    // Every active UI object in drawing order, laid out for a screen of that size.
+    std::vector<Element> Layout(SizeI screen);
+
+private:
+    struct Capture {
+        Ref<UiButton> button;
+        Ref<Joystick> joystick;
+    };
+
+    void Dispatch();
+    void DropStaleCaptures();
+    void PointerDown(int pointer, Vec2 screen);
+    void PointerMove(int pointer, Vec2 screen);
+    void PointerUp(int pointer, Vec2 screen);
+    // The button or joystick the hit element belongs to; empty capture when the hit is swallowed.
+    Capture ControlAt(Vec2 screen, SceneObject** hit = nullptr);
+
+    Engine& engine_;
+    int hook_;
+    std::map<int, Capture> captures_;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/SdlFont.h"
+
+namespace engine {
+
+class DrawTarget;
+
+enum class TextAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+// A label in the UI font. Text may run outside its rectangle; it is never clipped.
+class UiText : public Behaviour {
+public:
+    static constexpr const char* kTypeName = "UiText";
+    static void Describe(TypeBuilder<UiText>& type);
+
+    std::string text;  // UTF-8
+    int fontSize = 24;  // pixels at the canvas's reference height
+    Color color = Color::White();
+    TextAlignment alignment = TextAlignment::UpperLeft;
+    // Breaks lines at the rectangle's width.
+    bool wrap = true;
+    bool raycastTarget = false;
+
+    void SetText(std::string value) { text = std::move(value); }
+
+    // At the canvas's scale inside rect.
+    void Draw(DrawTarget& target, RectF rect, float scale);
+    // The glyphs for that pixel size and wrap width (0 = no wrapping), made again only when the
+    // text, size, width or line alignment changed. Null for empty text.
+    const Texture* Rendered(int pixelSize, int wrapWidth);
+    // What the last draw used.
+    const Texture* texture() const { return texture_.get(); }
+
+private:
+    std::shared_ptr<const Texture> texture_;
+    bool rendered_ = false;
+    std::string renderedText_;
+    int renderedSize_ = 0;
+    int renderedWrap_ = 0;
+    TextLineAlign renderedAlign_ = TextLineAlign::Left;
+};
+
+}  // namespace engine
