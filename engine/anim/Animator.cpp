@@ -76,6 +76,8 @@ void Animator::Adopt() {
     stateName_.clear();
     frame_ = 0;
     frameTime_ = 0.0;
+    // A walk under way sees its place gone even when the new controller has no state to enter.
+    ++entries_;
     if (!playing_ || playing_->states.empty()) return;
     const State* first = &playing_->states.front();
     if (!playing_->defaultState.empty()) {

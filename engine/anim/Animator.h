@@ -71,7 +71,7 @@ private:
     double frameTime_ = 0.0;     // seconds into frame_
     bool entryPending_ = false;  // frame 0's events have yet to fire
     bool holding_ = false;       // a non-looping clip ended with nowhere to go
-    uint64_t entries_ = 0;       // counts state entries, so a walk sees an event change the state
+    uint64_t entries_ = 0;       // counts state entries and controller swaps, so a walk sees an event change them
     std::vector<std::string> triggers_;
     std::set<std::string, std::less<>> unhandled_;  // operations already reported as unhandled
     Ref<SpriteRenderer> renderer_;
