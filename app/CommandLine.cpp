@@ -1,44 +1,59 @@
 #include "app/CommandLine.h"
 
-#include <cstring>
+#include <cctype>
 #include <stdexcept>
 #include <string_view>
 
 namespace app {
 namespace {
 
-int ParseCount(std::string_view option, const std::string& text) {
+long long ParseWhole(std::string_view option, const std::string& text, long long least, long long most) {
     size_t used = 0;
-    int value = -1;
+    long long value = 0;
     try {
-        value = std::stoi(text, &used);
+        value = std::stoll(text, &used);
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != text.size() || value < 0)
-        throw std::invalid_argument(std::string(option) + " wants a whole number, not '" + text + "'");
+    if (text.empty() || used != text.size() || value < least || value > most)
+        throw std::invalid_argument(std::string(option) + " wants a whole number from " + std::to_string(least) +
+                                    " to " + std::to_string(most) + ", not '" + text + "'");
     return value;
 }
 
 engine::SizeI ParseSize(const std::string& text) {
     size_t x = text.find('x');
     if (x == std::string::npos) throw std::invalid_argument("--size wants WIDTHxHEIGHT, not '" + text + "'");
-    int w = ParseCount("--size", text.substr(0, x));
-    int h = ParseCount("--size", text.substr(x + 1));
-    if (w < 16 || h < 16 || w > 8192 || h > 8192)
-        throw std::invalid_argument("--size must be between 16x16 and 8192x8192, not '" + text + "'");
+    int w = static_cast<int>(ParseWhole("--size", text.substr(0, x), 16, 8192));
+    int h = static_cast<int>(ParseWhole("--size", text.substr(x + 1), 16, 8192));
     return {w, h};
+}
+
+std::string ParseLanguage(const std::string& text) {
+    bool letters = text.size() >= 2 && text.size() <= 3;
+    for (char c : text) letters = letters && std::islower(static_cast<unsigned char>(c));
+    if (!letters) throw std::invalid_argument("--language wants a code like en, ru or pt, not '" + text + "'");
+    return text;
 }
 
 }  // namespace
 
 const char* Usage() {
     return "usage: cutlass [options]\n"
+           "  (no options)         play in a window\n"
            "  --headless           no window, no audio device, fixed 1/60 s frames\n"
-           "  --scene NAME         start in scene NAME (default: demo)\n"
+           "  --script FILE        run the commands in FILE, then exit (0 done, 2 script error)\n"
+           "  --trace FILE         write the event trace as JSON lines ('-' = standard output)\n"
+           "  --screenshots DIR    where 'shot NAME' writes NAME.png (default: current directory)\n"
+           "  --prefs PATH         the preferences store (':memory:' keeps nothing)\n"
+           "  --scene NAME         start in scene NAME instead of the title scene\n"
+           "  --seed N             seed of the random draws (default: from the clock)\n"
+           "  --language CODE      the device language (en, ru, uk, be, pt, de, ...; default: the system's)\n"
+           "  --day N              the device's day of the month, 1 to 31 (default: today)\n"
+           "  --offline            the device reports no network\n"
+           "  --size WxH           screen size in pixels (default 960x640)\n"
            "  --frames N           run N frames, then exit\n"
            "  --screenshot FILE    after the last frame, write a PNG of it\n"
-           "  --size WxH           screen size in pixels (default 960x640)\n"
            "  --help, --version\n";
 }
 
@@ -50,25 +65,25 @@ Options ParseCommandLine(int argc, const char* const* argv) {
             if (i + 1 >= argc) throw std::invalid_argument(std::string(arg) + " needs a value");
             return argv[++i];
         };
-        if (arg == "--headless")
-            options.headless = true;
-        else if (arg == "--scene")
-            options.scene = value();
-        else if (arg == "--frames")
-            options.frames = ParseCount(arg, value());
-        else if (arg == "--screenshot")
-            options.screenshot = value();
-        else if (arg == "--size")
-            options.size = ParseSize(value());
-        else if (arg == "--help")
-            options.help = true;
-        else if (arg == "--version")
-            options.version = true;
-        else
-            throw std::invalid_argument("unknown option " + std::string(arg));
+        if (arg == "--headless") options.headless = true;
+        else if (arg == "--script") options.script = value();
+        else if (arg == "--trace") options.trace = value();
+        else if (arg == "--screenshots") options.screenshots = value();
+        else if (arg == "--prefs") options.prefs = value();
+        else if (arg == "--scene") options.scene = value();
+        else if (arg == "--seed") options.seed = static_cast<uint64_t>(ParseWhole(arg, value(), 0, INT64_MAX));
+        else if (arg == "--language") options.language = ParseLanguage(value());
+        else if (arg == "--day") options.day = static_cast<int>(ParseWhole(arg, value(), 1, 31));
+        else if (arg == "--offline") options.offline = true;
+        else if (arg == "--size") options.size = ParseSize(value());
+        else if (arg == "--frames") options.frames = static_cast<int>(ParseWhole(arg, value(), 0, INT32_MAX));
+        else if (arg == "--screenshot") options.screenshot = value();
+        else if (arg == "--help") options.help = true;
+        else if (arg == "--version") options.version = true;
+        else throw std::invalid_argument("unknown option " + std::string(arg));
     }
-    if (options.headless && options.frames < 0)
-        throw std::invalid_argument("--headless needs --frames N: nobody could close it");
+    if (options.headless && options.script.empty() && options.frames < 0)
+        throw std::invalid_argument("--headless needs --script FILE or --frames N: nobody could close it");
     return options;
 }
 

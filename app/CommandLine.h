@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -9,10 +10,18 @@ namespace app {
 
 struct Options {
     bool headless = false;
-    std::string scene = "demo";
-    int frames = -1;  // -1: until the player quits
-    std::string screenshot;
+    std::string script;           // empty: play until the player quits
+    std::string trace;            // "-" = standard output
+    std::string screenshots = ".";
+    std::optional<std::string> prefs;  // empty: the per-user store
+    std::optional<std::string> scene;  // empty: the title scene
+    std::optional<uint64_t> seed;      // empty: from the clock
+    std::optional<std::string> language;
+    std::optional<int> day;
+    bool offline = false;
     engine::SizeI size{960, 640};
+    int frames = -1;  // -1: until the script ends or the player quits
+    std::string screenshot;
     bool help = false;
     bool version = false;
 };

@@ -5,12 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <limits>
 #include <map>
-#include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -122,47 +120,10 @@ void RawStep(benchmark::State& state) {
         state.SkipWithError("the raw world drifted from the engine's: the comparison is off");
 }
 
-// Keeps the fastest round of each benchmark: noise from the machine only ever adds time.
-class BestOfReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            double& best = best_.try_emplace(run.benchmark_name(), std::numeric_limits<double>::infinity())
-                               .first->second;
-            best = std::min(best, run.GetAdjustedCPUTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Best(const std::string& name) const {
-        auto found = best_.find(name);
-        return found == best_.end() ? 0.0 : found->second;
-    }
-
-private:
-    std::map<std::string, double> best_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    const std::vector<int> sizes = {100, 1000};
-    for (int round = 0; round < kRounds; ++round)
-        for (int count : sizes) {
-            benchmark::RegisterBenchmark("physics_step/engine", EngineStep)->Arg(count)->Iterations(kSteps);
-            benchmark::RegisterBenchmark("physics_step/raw", RawStep)->Arg(count)->Iterations(kSteps);
-        }
-    BestOfReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (int count : sizes) {
-        std::string n = std::to_string(count);
-        double engineTime = reporter.Best("physics_step/engine/" + n + "/iterations:" + std::to_string(kSteps));
-        double rawTime = reporter.Best("physics_step/raw/" + n + "/iterations:" + std::to_string(kSteps));
-        if (engineTime > 0 && rawTime > 0)
-            std::printf("physics step N=%d: engine/raw = %.2f\n", count, engineTime / rawTime);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return RunComparison(argc, argv,
+                         {"physics_step", "physics step", "engine", "raw", EngineStep, RawStep, {100, 1000}, kSteps,
+                          kRounds});
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PreferencesStore.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,13 @@ Engine::~Engine() {
     ClearRoots(sceneRoots_);
     ClearRoots(keptRoots_);
 }
+
+PreferencesStore& Engine::prefs() {
+    if (!prefs_) prefs_ = std::make_unique<PreferencesStore>(":memory:");
+    return *prefs_;
+}
+
+void Engine::SetPreferences(std::unique_ptr<PreferencesStore> store) { prefs_ = std::move(store); }
 
 // ---- Scenes
 
@@ -75,6 +83,7 @@ void Engine::ReplaceScene(const std::string& name) {
             });
         });
     Create(created);
+    RunHooks(FramePhase::SceneLoaded);
 }
 
 // ---- Objects
@@ -125,8 +134,9 @@ SceneObject& Engine::Instantiate(const SceneObject& source, Vec2 position, float
     Attach(std::move(copy), parent);
     root.transform_.SetPosition(position);
     root.transform_.SetRotation(rotation);
-    // While a scene is being built, its creation pass covers the copy.
-    if (!building_) CreateTree(root);
+    // While a scene is being built, its creation pass covers the copy; a copy inside a
+    // template is part of the template and never created.
+    if (!building_ && !root.isTemplate_) CreateTree(root);
     return root;
 }
 
@@ -185,9 +195,10 @@ std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
 
 void Engine::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent) {
     bool live = parent ? parent->live_ : true;
+    bool isTemplate = parent && parent->isTemplate_;
     object->VisitTree([&](SceneObject& node) {
         node.live_ = live;
-        node.isTemplate_ = false;
+        node.isTemplate_ = isTemplate;
     });
     object->parent_ = parent;
     if (parent)

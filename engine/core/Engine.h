@@ -14,16 +14,19 @@
 #include "engine/input/Input.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
+#include "engine/platform/Device.h"
 
 namespace engine {
 
 class PhysicsWorld;
+class PreferencesStore;
 class Collider;
 
 // Where a front end or an engine system joins the frame.
 enum class FramePhase {
     Begin,  // after the clocks, before anything is called: input dispatch to the UI
     Draw,   // after OnLateFrame
+    SceneLoaded,  // after a new scene's objects were created (activeSceneName() is the new one)
 };
 
 // Builds a scene's objects; the engine then runs their creation in order.
@@ -51,6 +54,10 @@ public:
     // In pixels; front ends keep it current.
     SizeI screenSize() const { return screenSize_; }
     void SetScreenSize(SizeI size) { screenSize_ = size; }
+    Device& device() { return device_; }
+    // Saved progress. A store that keeps nothing (":memory:") until one is set.
+    PreferencesStore& prefs();
+    void SetPreferences(std::unique_ptr<PreferencesStore> store);
 
     // ---- Scenes
     void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -68,6 +75,7 @@ public:
     // Deep-copies source (a template or a live object) at a world position and rotation.
     // References inside the source point at the copy. Creation runs before this returns;
     // the scene-start step runs after the calling code is done, before the first physics step.
+    // Under a template's node the copy becomes part of that template and is never created.
     SceneObject& Instantiate(const SceneObject& source, Vec2 position, float rotation = 0.0f,
                              SceneObject* parent = nullptr);
     // At the end of the frame (or the first frame end at least delay scaled seconds away):
@@ -146,6 +154,8 @@ private:
     SilentAudioDevice silentAudio_;
     AudioDevice* audio_ = &silentAudio_;
     SizeI screenSize_{960, 640};
+    Device device_;
+    std::unique_ptr<PreferencesStore> prefs_;
     std::vector<Hook> hooks_;
     int nextHookId_ = 1;
 

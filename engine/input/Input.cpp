@@ -48,6 +48,13 @@ void Input::SetKey(std::string_view key, bool down) {
     wentDownBeforeStep_.insert(name);
 }
 
+bool Input::SetButton(std::string_view button, bool down) {
+    auto found = bindings_.find(button);
+    if (found == bindings_.end() || found->second.empty()) return false;
+    SetKey(found->second.front(), down);
+    return true;
+}
+
 void Input::SetGamepadAxis(std::string_view axis, float value) { gamepadAxes_[std::string(axis)] = value; }
 
 void Input::SetVirtualAxis(std::string_view axis, float value) { virtualAxes_[std::string(axis)] = value; }

@@ -35,6 +35,9 @@ public:
     // A script holds an axis at a value until cleared with nullopt.
     void SetAxisOverride(std::string_view axis, std::optional<float> value);
     void AddPointerEvent(const PointerEvent& event);
+    // A script's hand on a named button, through the button's first key. False when no button
+    // has that name.
+    bool SetButton(std::string_view button, bool down);
 
     // ---- Read by the game
     bool GetButton(std::string_view button) const;

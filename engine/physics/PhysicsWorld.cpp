@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Body.h"
@@ -242,14 +241,7 @@ void PhysicsWorld::Impl::Step(float seconds) {
 
 // ---- PhysicsWorld
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {
-    // Scene files may name these as soon as there is a world to put them in.
-    ComponentRegistry& registry = ComponentRegistry::Instance();
-    registry.Register<Body>();
-    registry.Register<CircleCollider>();
-    registry.Register<BoxCollider>();
-    registry.Register<HingeJoint>();
-}
+PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

@@ -15,11 +15,6 @@ namespace {
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
-uint32_t Packed(Color color) {
-    return (uint32_t{Channel(color.r)} << 24) | (uint32_t{Channel(color.g)} << 16) |
-           (uint32_t{Channel(color.b)} << 8) | uint32_t{Channel(color.a)};
-}
-
 float Snap(float value) { return std::round(value); }
 
 // Whole-pixel edges, so the software renderer's truncation cannot open seams.
@@ -61,8 +56,9 @@ SDL_Texture* SdlDrawTarget::TextureFor(const Texture& texture) {
 }
 
 SdlDrawTarget::Cached* SdlDrawTarget::Prepare(const Texture& texture, Color tint) {
-    Cached* cached = last_;
-    if (!cached || lastId_ != texture.id()) {
+    Recent& recent = recent_[texture.id() % recent_.size()];
+    Cached* cached = recent.cached;
+    if (recent.id != texture.id()) {
         auto [at, added] = cache_.try_emplace(texture.id());
         cached = &at->second;
         if (added) {
@@ -78,17 +74,15 @@ SdlDrawTarget::Cached* SdlDrawTarget::Prepare(const Texture& texture, Color tint
                 if (made) SDL_DestroyTexture(made);
             }
         }
-        lastId_ = texture.id();
-        last_ = cached;
+        recent = {texture.id(), cached};
     }
     cached->lastDrawn = frame_;
     if (!cached->texture) return nullptr;
-    uint32_t modulation = Packed(tint);
-    if (modulation != cached->modulation) {
-        SDL_SetTextureColorMod(cached->texture, static_cast<Uint8>(modulation >> 24),
-                               static_cast<Uint8>(modulation >> 16), static_cast<Uint8>(modulation >> 8));
-        SDL_SetTextureAlphaMod(cached->texture, static_cast<Uint8>(modulation));
-        cached->modulation = modulation;
+    // Compared unrounded: most draws keep the last tint, and rounding four channels a draw adds up.
+    if (tint != cached->modulation) {
+        SDL_SetTextureColorMod(cached->texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+        SDL_SetTextureAlphaMod(cached->texture, Channel(tint.a));
+        cached->modulation = tint;
     }
     return cached;
 }
@@ -158,7 +152,7 @@ void SdlDrawTarget::EndFrame() {
     for (auto at = cache_.begin(); at != cache_.end();) {
         if (frame_ - at->second.lastDrawn > static_cast<uint64_t>(keepFrames_)) {
             if (at->second.texture) SDL_DestroyTexture(at->second.texture);
-            if (&at->second == last_) last_ = nullptr;
+            Unremember(at->first);
             at = cache_.erase(at);
         } else {
             ++at;
@@ -170,8 +164,13 @@ void SdlDrawTarget::ForgetTexture(uint64_t id) {
     auto found = cache_.find(id);
     if (found == cache_.end()) return;
     if (found->second.texture) SDL_DestroyTexture(found->second.texture);
-    if (&found->second == last_) last_ = nullptr;
+    Unremember(id);
     cache_.erase(found);
+}
+
+void SdlDrawTarget::Unremember(uint64_t id) {
+    Recent& recent = recent_[id % recent_.size()];
+    if (recent.id == id) recent = {};
 }
 
 void SaveRendererPng(SDL_Renderer* renderer, const std::string& path) {

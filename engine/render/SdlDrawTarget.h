@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -52,18 +53,24 @@ private:
     struct Cached {
         SDL_Texture* texture = nullptr;
         uint64_t lastDrawn = 0;
-        uint32_t modulation = 0xFFFFFFFFu;  // RGBA of the colour and alpha mod last set
+        Color modulation = Color::White();  // the colour and alpha mod last set
+    };
+
+    struct Recent {
+        uint64_t id = 0;
+        Cached* cached = nullptr;
     };
 
     Cached* Prepare(const Texture& texture, Color tint);
+    void Unremember(uint64_t id);
 
     SDL_Renderer* renderer_;
     int keepFrames_;
     uint64_t frame_ = 0;
     std::unordered_map<uint64_t, Cached> cache_;
-    // Runs of draws share a texture: skip the lookup for those.
-    uint64_t lastId_ = 0;
-    Cached* last_ = nullptr;
+    // Draws keep switching among a few textures (a sheet per kind of thing): the ones drawn
+    // lately are found without a lookup. Slots are picked by id; an empty slot has id 0.
+    std::array<Recent, 8> recent_{};
 };
 
 // Writes what the renderer has drawn so far as a PNG. Throws std::runtime_error with SDL's

@@ -8,13 +8,23 @@
 #include "engine/render/Drawable.h"
 
 namespace engine {
+namespace {
+
+uint64_t Rank(int layer, int order) {
+    // Flipping the sign bit keeps the order of ints as unsigned numbers.
+    return (uint64_t{static_cast<uint32_t>(layer)} << 32) | (static_cast<uint32_t>(order) ^ 0x80000000u);
+}
+
+}  // namespace
 
 const WorldRenderer::Kind& WorldRenderer::KindOf(const Component& instance) {
     const ComponentType* type = &instance.type();
     for (const Kind& kind : kinds_)
         if (kind.type == type) return kind;
-    kinds_.push_back({type, dynamic_cast<const Drawable*>(&instance) != nullptr,
-                      dynamic_cast<const Camera*>(&instance) != nullptr});
+    const auto* drawable = dynamic_cast<const Drawable*>(&instance);
+    const std::ptrdiff_t offset =
+        drawable ? reinterpret_cast<const char*>(drawable) - reinterpret_cast<const char*>(&instance) : 0;
+    kinds_.push_back({type, drawable != nullptr, dynamic_cast<const Camera*>(&instance) != nullptr, offset});
     return kinds_.back();
 }
 
@@ -32,10 +42,11 @@ void WorldRenderer::Draw(Engine& engine, DrawTarget& target) {
                 if (candidate->isActiveAndEnabled()) camera = candidate;
             }
             if (!kind.drawable) continue;
-            const auto* drawable = dynamic_cast<const Drawable*>(component);
+            const auto* drawable =
+                reinterpret_cast<const Drawable*>(reinterpret_cast<const char*>(component) + kind.drawableOffset);
             if (!drawable->IsDrawn()) continue;
-            queue_.push_back({SortingLayerIndex(drawable->sortingLayerName()), drawable->sortingOrder(), sceneIndex++,
-                              drawable});
+            const uint64_t rank = Rank(SortingLayerIndex(drawable->sortingLayerName()), drawable->sortingOrder());
+            queue_.push_back({rank, sceneIndex++, drawable});
         }
     });
 
@@ -45,11 +56,11 @@ void WorldRenderer::Draw(Engine& engine, DrawTarget& target) {
     }
     target.Clear(camera->backgroundColor);
     // Scene index breaks ties, so a plain sort keeps scene order without a stable sort's buffer.
-    std::sort(queue_.begin(), queue_.end(), [](const Queued& a, const Queued& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        return a.sceneIndex < b.sceneIndex;
-    });
+    // Scenes mostly build back to front already, and checking costs far less than sorting.
+    const auto before = [](const Queued& a, const Queued& b) {
+        return a.rank != b.rank ? a.rank < b.rank : a.sceneIndex < b.sceneIndex;
+    };
+    if (!std::is_sorted(queue_.begin(), queue_.end(), before)) std::sort(queue_.begin(), queue_.end(), before);
     for (const Queued& queued : queue_) queued.drawable->Draw(target, *camera);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -25,8 +26,7 @@ public:
 
 private:
     struct Queued {
-        int layer;
-        int order;
+        uint64_t rank;  // layer, then order: one comparison for both
         uint32_t sceneIndex;
         const Drawable* drawable;
     };
@@ -35,6 +35,9 @@ private:
         const ComponentType* type;
         bool drawable;
         bool camera;
+        // Every instance of a type is made by the same constructor, so its Drawable part sits
+        // at the same distance from its Component part: found once, then no cast per frame.
+        std::ptrdiff_t drawableOffset;
     };
 
     const Kind& KindOf(const Component& instance);

@@ -3,7 +3,9 @@
 namespace engine {
 
 void Canvas::Describe(TypeBuilder<Canvas>& type) {
-    type.Field("referenceHeight", &Canvas::referenceHeight).Field("sortingOrder", &Canvas::sortingOrder);
+    type.Field("referenceHeight", &Canvas::referenceHeight)
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("blocksInput", &Canvas::blocksInput);
 }
 
 float Canvas::ScaleFactor(SizeI screen) const {

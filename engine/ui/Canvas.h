@@ -17,6 +17,8 @@ public:
     float referenceHeight = 640.0f;
     // Canvases draw in this order; higher draws on top (and takes pointers first).
     int sortingOrder = 0;
+    // Modal: pointers that miss its controls stop here instead of reaching the canvases below.
+    bool blocksInput = false;
 
     // Screen pixels per reference pixel.
     float ScaleFactor(SizeI screen) const;

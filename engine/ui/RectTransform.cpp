@@ -29,8 +29,10 @@ RectF RectTransform::ScreenRect(RectF parent, float scale) const {
 }
 
 RectF RectTransform::ScreenRect(SizeI screen) const {
-    RectF parent{0, 0, static_cast<float>(screen.w), static_cast<float>(screen.h)};
-    if (!object().GetComponent<Canvas>() && object().parent()) parent = UiRectOf(*object().parent(), screen);
+    RectF whole{0, 0, static_cast<float>(screen.w), static_cast<float>(screen.h)};
+    // A canvas covers the screen whatever its own anchors say, as the UI system lays it out.
+    if (object().GetComponent<Canvas>()) return whole;
+    RectF parent = object().parent() ? UiRectOf(*object().parent(), screen) : whole;
     return ScreenRect(parent, UiScaleOf(object(), screen));
 }
 

@@ -35,6 +35,8 @@ bool IsRaycastTarget(const SceneObject& object) {
             if (image->raycastTarget && image->isActiveAndEnabled()) return true;
         } else if (const auto* text = dynamic_cast<const UiText*>(part)) {
             if (text->raycastTarget && text->isActiveAndEnabled()) return true;
+        } else if (const auto* canvas = dynamic_cast<const Canvas*>(part)) {
+            if (canvas->blocksInput && canvas->isActiveAndEnabled()) return true;
         } else if (dynamic_cast<const UiButton*>(part) || dynamic_cast<const Joystick*>(part)) {
             if (static_cast<const Behaviour*>(part)->isActiveAndEnabled()) return true;
         }
@@ -52,13 +54,6 @@ T* EnabledOn(const SceneObject& object) {
 }  // namespace
 
 UiSystem::UiSystem(Engine& engine) : engine_(engine) {
-    ComponentRegistry& registry = ComponentRegistry::Instance();
-    registry.Register<Canvas>();
-    registry.Register<RectTransform>();
-    registry.Register<UiImage>();
-    registry.Register<UiText>();
-    registry.Register<UiButton>();
-    registry.Register<Joystick>();
     hook_ = engine_.AddHook(FramePhase::Begin, [this] { Dispatch(); });
 }
 
@@ -141,8 +136,8 @@ void UiSystem::DropStaleCaptures() {
 }
 
 void UiSystem::PointerDown(int pointer, Vec2 screen) {
-    // A down without its up (a lost event): the old press ends where it is.
-    if (captures_.contains(pointer)) PointerUp(pointer, screen);
+    // A down without its up (a lost event): the old press ends, and nobody knows where, so no click.
+    if (captures_.contains(pointer)) PointerUp(pointer, std::nullopt);
     Capture control = ControlAt(screen);
     if (UiButton* button = control.button.Get()) {
         if (button->PointerDown(pointer)) captures_[pointer] = control;
@@ -157,13 +152,13 @@ void UiSystem::PointerMove(int pointer, Vec2 screen) {
     if (Joystick* joystick = found->second.joystick.Get()) joystick->PointerMove(pointer, screen);
 }
 
-void UiSystem::PointerUp(int pointer, Vec2 screen) {
+void UiSystem::PointerUp(int pointer, std::optional<Vec2> screen) {
     auto found = captures_.find(pointer);
     if (found == captures_.end()) return;
     Capture capture = found->second;
     captures_.erase(found);
     if (UiButton* button = capture.button.Get()) {
-        bool over = ControlAt(screen).button.Get() == button;
+        bool over = screen && ControlAt(*screen).button.Get() == button;
         button->PointerUp(pointer, over);
     } else if (Joystick* joystick = capture.joystick.Get()) {
         joystick->PointerUp(pointer);

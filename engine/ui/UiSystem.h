@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -18,10 +19,11 @@ class UiButton;
 //
 // Pointers go to the topmost raycast target: later canvases (by sorting order) first, and
 // within a canvas later siblings and children before what they draw over. Raycast targets are
-// active UiImages and UiTexts with raycastTarget, and anything with a UiButton or Joystick.
+// active UiImages and UiTexts with raycastTarget, anything with a UiButton or Joystick, and a
+// canvas with blocksInput (under all of its own elements).
 // The nearest button or joystick at or above the hit element takes the pointer until it comes
 // up; when there is none, or the button is not interactable, the press is swallowed, which is
-// how a full-screen image makes a modal overlay.
+// how a full-screen image, or a blocking canvas sorted above the rest, makes a modal overlay.
 class UiSystem {
 public:
     explicit UiSystem(Engine& engine);
@@ -57,7 +59,8 @@ private:
     void DropStaleCaptures();
     void PointerDown(int pointer, Vec2 screen);
     void PointerMove(int pointer, Vec2 screen);
-    void PointerUp(int pointer, Vec2 screen);
+    // screen: where it came up; nullopt when the up was lost.
+    void PointerUp(int pointer, std::optional<Vec2> screen);
     // The button or joystick the hit element belongs to; empty capture when the hit is swallowed.
     Capture ControlAt(Vec2 screen, SceneObject** hit = nullptr);
 

@@ -183,6 +183,7 @@ TEST_F(RenderScene, LaterLayerThenHigherOrderThenLaterObjectDrawsOnTop) {
     AddSquare(kBlue, {-1, 0}, 50, "Background");  // a high order cannot lift it off its layer
     AddSquare(kGreen, {-3, 0}, 0);
     AddSquare(kRed, {-4, 0}, 0);  // same layer and order: the later object wins
+    AddSquare(kBlue, {2, 0}, -1);  // a negative order stays under green, though added later
     Draw();
 
     EXPECT_EQ(Hex(kBackground), At({8, 6}));
@@ -191,6 +192,8 @@ TEST_F(RenderScene, LaterLayerThenHigherOrderThenLaterObjectDrawsOnTop) {
     EXPECT_EQ(Hex(kBlue), At({-1.5f, 0}));
     EXPECT_EQ(Hex(kRed), At({-3.5f, 0}));
     EXPECT_EQ(Hex(kGreen), At({-2.5f, 0}));
+    EXPECT_EQ(Hex(kGreen), At({1.5f, 0}));
+    EXPECT_EQ(Hex(kBlue), At({2.5f, 0}));
 }
 
 TEST_F(RenderScene, OnlyTheFirstActiveCameraAndDrawnSpritesShow) {

@@ -1,0 +1,95 @@
+#include "app/Session.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/demo/DemoBehaviours.h"
+#include "engine/content/ContentRegistration.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/Log.h"
+#include "engine/platform/HeadlessFrontEnd.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/SdlWindowFrontEnd.h"
+#include "engine/prefs/PreferencesStore.h"
+
+namespace app {
+
+Session::Session(const Options& options)
+    : options_(options), content_(engine::ContentDirectory()), presentation_(engine_) {
+    if (options_.headless)
+        frontEnd_ = std::make_unique<engine::HeadlessFrontEnd>(presentation_, options_.size);
+    else
+        frontEnd_ = std::make_unique<engine::SdlWindowFrontEnd>(presentation_, options_.size, "Cutlass Coast");
+    engine_.SetAudioDevice(&frontEnd_->audio());
+    engine_.SetScreenSize(frontEnd_->screenSize());
+    drawHook_ = engine_.AddHook(engine::FramePhase::Draw, [this] { frontEnd_->DrawFrame(engine_); });
+
+    engine_.SetPreferences(
+        std::make_unique<engine::PreferencesStore>(options_.prefs.value_or(engine::PreferencesStore::DefaultPath())));
+    ConfigureDevice();
+    uint64_t seed = options_.seed.value_or(
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine_.random().Seed(seed);
+    trace_ = std::make_unique<Trace>(engine_, options_.trace);
+
+    demo::RegisterDemoComponents();
+    engine::RegisterContent(engine_, content_);
+    probe_ = demo::DemoProbe();
+}
+
+Session::~Session() {
+    // The scene outlives the front end; its sounds must not reach a closed device.
+    engine_.SetAudioDevice(nullptr);
+    engine_.RemoveHook(drawHook_);
+}
+
+void Session::ConfigureDevice() {
+    engine::Device& device = engine_.device();
+    device.language = options_.language.value_or(engine::Device::SystemLanguage());
+    device.dayOfMonth = options_.day.value_or(engine::Device::Today());
+    device.online = !options_.offline;
+}
+
+int Session::Run() {
+    std::string scene = options_.scene.value_or(kFirstScene);
+    if (!engine_.HasScene(scene)) {
+        std::fprintf(stderr, "cutlass: there is no scene named '%s'\n", scene.c_str());
+        return 2;
+    }
+    engine_.LoadSceneNow(scene);
+    int code = options_.script.empty() ? (RunUntilQuit(), 0) : RunScript();
+    if (code == 0 && !options_.screenshot.empty()) SaveScreenshot(options_.screenshot);
+    return code;
+}
+
+int Session::RunScript() {
+    try {
+        Script script = Script::Load(options_.script);
+        ScriptRunner(*this, probe_, options_.screenshots).Run(script);
+        return 0;
+    } catch (const ScriptError& error) {
+        trace_->Write("error", {{"text", error.what()}});
+        std::fprintf(stderr, "cutlass: %s\n", error.what());
+        return 2;
+    }
+}
+
+void Session::RunUntilQuit() {
+    for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
+        if (!frontEnd_->PumpEvents(engine_)) break;
+        engine_.SetScreenSize(frontEnd_->screenSize());
+        engine_.Frame(frontEnd_->NextFrameDelta());
+    }
+}
+
+bool Session::RunFrame() {
+    if (!frontEnd_->PumpEvents(engine_)) return false;
+    engine_.SetScreenSize(frontEnd_->screenSize());
+    // Scripted runs keep the fixed frame even in a window, so they replay exactly.
+    engine_.Frame(engine::HeadlessDriver::kFrameSeconds);
+    return true;
+}
+
+void Session::SaveScreenshot(const std::string& path) { frontEnd_->SaveScreenshot(engine_, path); }
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/script/GameProbe.h"
+#include "app/script/ScriptRunner.h"
+#include "app/trace/Trace.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/FrontEnd.h"
+#include "engine/platform/Presentation.h"
+
+namespace app {
+
+// One run of the game as the command line asked for it: the engine, its front end, the
+// saved progress, the trace, and either the player or a script at the controls.
+class Session final : public ScriptHost {
+public:
+    // The scene a run starts in unless --scene names another.
+    static constexpr const char* kFirstScene = "demo";
+
+    explicit Session(const Options& options);
+    ~Session() override;
+
+    // The process's exit code: 0 done, 2 a script error.
+    int Run();
+
+    engine::Engine& engine() override { return engine_; }
+    bool RunFrame() override;
+    void SaveScreenshot(const std::string& path) override;
+    Trace& trace() override { return *trace_; }
+
+private:
+    void ConfigureDevice();
+    int RunScript();
+    void RunUntilQuit();
+
+    const Options& options_;
+    // Before the engine: its scenes and templates read through the library.
+    engine::ContentLibrary content_;
+    engine::Engine engine_;
+    engine::Presentation presentation_;
+    std::unique_ptr<engine::FrontEnd> frontEnd_;
+    std::unique_ptr<Trace> trace_;
+    GameProbe probe_;
+    int drawHook_ = 0;
+};
+
+}  // namespace app

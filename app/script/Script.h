@@ -1,0 +1,38 @@
+#pragma once
+
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// A script line that cannot be run; what() reads "FILE:LINE: message".
+class ScriptError : public std::runtime_error {
+public:
+    ScriptError(const std::string& file, int line, const std::string& message)
+        : std::runtime_error(file + ":" + std::to_string(line) + ": " + message) {}
+};
+
+// One command of a script, with its words (double quotes keep blanks inside one word).
+struct ScriptCommand {
+    int line = 0;
+    std::string verb;
+    std::vector<std::string> args;
+};
+
+struct Script {
+    std::string file;
+    std::vector<ScriptCommand> commands;
+
+    // Every line is checked here, before anything runs: an unknown command or a wrong number
+    // of words fails at once. Names are checked when the line runs.
+    static Script Parse(const std::string& file, std::istream& text);
+    static Script Load(const std::string& path);
+
+    ScriptError ErrorAt(const ScriptCommand& command, const std::string& message) const {
+        return ScriptError(file, command.line, message);
+    }
+};
+
+}  // namespace app

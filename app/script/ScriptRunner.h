@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "app/script/GameProbe.h"
+#include "app/script/Script.h"
+
+namespace engine {
+class Engine;
+class SceneObject;
+class UiButton;
+}  // namespace engine
+
+namespace app {
+
+class Trace;
+
+// What a script drives: the running game, through the player's hands and eyes.
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+    virtual engine::Engine& engine() = 0;
+    // One frame of 1/60 s; false once the window was closed.
+    virtual bool RunFrame() = 0;
+    // Throws std::runtime_error when the file cannot be written.
+    virtual void SaveScreenshot(const std::string& path) = 0;
+    virtual Trace& trace() = 0;
+};
+
+// Runs a script's commands in order. A command that cannot be carried out (a name that
+// matches nothing, a bad value) throws ScriptError naming its line.
+class ScriptRunner {
+public:
+    ScriptRunner(ScriptHost& host, const GameProbe& probe, std::string screenshotDir);
+
+    // Returns when the script ends, says quit, or the window closes.
+    void Run(const Script& script);
+
+private:
+    // False: stop the run.
+    bool Execute(const Script& script, const ScriptCommand& command);
+    bool RunFrames(int frames);
+
+    engine::SceneObject& FindObject(const Script& script, const ScriptCommand& command, const std::string& name);
+    engine::UiButton& FindButton(const Script& script, const ScriptCommand& command, const std::string& name);
+    engine::SceneObject& Pirate(const Script& script, const ScriptCommand& command);
+    void Set(const Script& script, const ScriptCommand& command);
+
+    ScriptHost& host_;
+    const GameProbe& probe_;
+    std::string screenshotDir_;
+};
+
+}  // namespace app

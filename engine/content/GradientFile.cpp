@@ -1,0 +1,31 @@
+#include "engine/content/GradientFile.h"
+
+#include "engine/content/KnownMembers.h"
+#include "engine/core/Field.h"
+
+namespace engine {
+
+Gradient ReadGradient(const JsonDocument& doc, std::string name) {
+    RequireKnownMembers(doc, doc.root(), {"keys"});
+    Gradient gradient;
+    gradient.name = std::move(name);
+    for (const auto& entry : doc.Array(doc.Member(doc.root(), "keys"))) {
+        RequireKnownMembers(doc, entry, {"time", "color"});
+        const auto& timeValue = doc.Member(entry, "time");
+        ColorKey key;
+        key.time = static_cast<float>(doc.Number(timeValue));
+        if (key.time < 0.0f || key.time > 1.0f) throw doc.ErrorAt(timeValue, "expected a time from 0 to 1");
+        if (!gradient.keys.empty() && key.time < gradient.keys.back().time)
+            throw doc.ErrorAt(timeValue, "expected times in order, each at least the one before");
+        const auto& colorValue = doc.Member(entry, "color");
+        try {
+            FieldTraits<Color>::FromJson(colorValue, key.color, nullptr);
+        } catch (const FieldError& error) {
+            throw doc.ErrorAt(colorValue, error.what());
+        }
+        gradient.keys.push_back(key);
+    }
+    return gradient;
+}
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/content/LevelLayout.h"
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <vector>
+
+#include "engine/content/CharacterGrid.h"
+#include "engine/content/KnownMembers.h"
+#include "engine/content/TileSet.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+namespace {
+
+// What one legend character places; neither for an empty cell.
+struct LegendEntry {
+    const std::string* tileName = nullptr;
+    const TileKind* tile = nullptr;
+    const SceneObject* copyOf = nullptr;
+};
+
+struct TaggedRect {
+    std::string tag;
+    RectI cells;  // columns and rows, row 0 on top
+};
+
+std::map<char, LegendEntry> ReadLegend(Engine& engine, const JsonDocument& layout, const nlohmann::json& legend,
+                                       const std::map<std::string, TileKind, std::less<>>& kinds,
+                                       const std::string& tilesFile) {
+    std::map<char, LegendEntry> entries;
+    for (const auto& [key, value] : layout.Object(legend).items()) {
+        if (key.size() != 1) throw layout.ErrorAt(value, "legend keys are single characters; found \"" + key + "\"");
+        LegendEntry& entry = entries[key[0]];
+        if (value.is_null()) continue;
+        RequireKnownMembers(layout, value, {"tile", "template"});
+        const nlohmann::json* tile = layout.OptionalMember(value, "tile");
+        const nlohmann::json* copied = layout.OptionalMember(value, "template");
+        if ((tile != nullptr) == (copied != nullptr))
+            throw layout.ErrorAt(value, "expected {\"tile\": kind}, {\"template\": name} or null for an empty cell");
+        if (tile) {
+            auto kind = kinds.find(layout.String(*tile));
+            if (kind == kinds.end())
+                throw layout.ErrorAt(*tile, "no tile kind \"" + tile->get<std::string>() + "\" in " + tilesFile);
+            entry.tileName = &kind->first;
+            entry.tile = &kind->second;
+        } else {
+            entry.copyOf = engine.FindTemplate(layout.String(*copied));
+            if (!entry.copyOf) throw layout.ErrorAt(*copied, "no template named \"" + copied->get<std::string>() + "\"");
+        }
+    }
+    return entries;
+}
+
+// Runs of equal tags along each row, then runs of the same extent stacked down the rows.
+std::vector<TaggedRect> MergeSolidCells(const CharacterGrid& grid, const std::map<char, LegendEntry>& legend) {
+    auto solidTag = [&](int column, int row) -> const std::string* {
+        const LegendEntry& entry = legend.at(grid.At(column, row));
+        return entry.tile && entry.tile->solid ? &entry.tile->tag : nullptr;
+    };
+    std::vector<TaggedRect> done;
+    std::vector<TaggedRect> open;  // reaching the row above
+    for (int row = 0; row < grid.height(); ++row) {
+        std::vector<TaggedRect> reaching;
+        for (int column = 0; column < grid.width();) {
+            const std::string* tag = solidTag(column, row);
+            int end = column + 1;
+            while (tag && end < grid.width() && solidTag(end, row) && *solidTag(end, row) == *tag) ++end;
+            if (tag) {
+                auto above = std::find_if(open.begin(), open.end(), [&](const TaggedRect& rect) {
+                    return rect.cells.x == column && rect.cells.w == end - column && rect.tag == *tag;
+                });
+                if (above != open.end()) {
+                    ++above->cells.h;
+                    reaching.push_back(std::move(*above));
+                    open.erase(above);
+                } else {
+                    reaching.push_back({*tag, {column, row, end - column, 1}});
+                }
+            }
+            column = end;
+        }
+        done.insert(done.end(), std::make_move_iterator(open.begin()), std::make_move_iterator(open.end()));
+        open = std::move(reaching);
+    }
+    done.insert(done.end(), std::make_move_iterator(open.begin()), std::make_move_iterator(open.end()));
+    return done;
+}
+
+}  // namespace
+
+void BuildLevelLayout(Engine& engine, SceneObject& parent, const JsonDocument& layout, const JsonDocument& tiles,
+                      const FieldContext& assets) {
+    const nlohmann::json& root = layout.root();
+    RequireKnownMembers(layout, root, {"tileSize", "origin", "legend", "rows"});
+    float tileSize = 1.0f;
+    if (const auto* value = layout.OptionalMember(root, "tileSize")) {
+        tileSize = static_cast<float>(layout.Number(*value));
+        if (!(tileSize > 0.0f)) throw layout.ErrorAt(*value, "expected a tile size above 0");
+    }
+    Vec2 origin;
+    if (const auto* value = layout.OptionalMember(root, "origin")) {
+        try {
+            FieldTraits<Vec2>::FromJson(*value, origin, nullptr);
+        } catch (const FieldError& error) {
+            throw layout.ErrorAt(*value, error.what());
+        }
+    }
+    const auto kinds = ReadTileSet(tiles, assets);
+    const auto legend = ReadLegend(engine, layout, layout.Member(root, "legend"), kinds, tiles.file());
+    const CharacterGrid grid(layout, layout.Member(root, "rows"), "the layout");
+    grid.RequireKnown([&](char c) { return legend.contains(c); }, "legend");
+
+    // The bottom-left corner of a cell, in the parent's space.
+    auto corner = [&](int column, int rowFromTop) {
+        return origin + Vec2{static_cast<float>(column), static_cast<float>(grid.height() - 1 - rowFromTop)} * tileSize;
+    };
+    for (int row = 0; row < grid.height(); ++row)
+        for (int column = 0; column < grid.width(); ++column) {
+            const LegendEntry& entry = legend.at(grid.At(column, row));
+            if (entry.copyOf) {
+                Vec2 feet = parent.transform().TransformPoint(corner(column, row) + Vec2{tileSize * 0.5f, 0.0f});
+                engine.Instantiate(*entry.copyOf, feet, parent.transform().rotation(), &parent);
+            }
+            if (!entry.tile) continue;
+            const TileKind& kind = *entry.tile;
+            SceneObject& tile = engine.CreateObject(*entry.tileName, &parent);
+            tile.SetTag(kind.tag);
+            const Vec2 art = kind.sprite->worldSize();
+            tile.transform().SetLocalScale({tileSize / art.x, tileSize / art.y});
+            tile.transform().SetLocalPosition(corner(column, row) + kind.sprite->pivot * tileSize);
+            auto& renderer = tile.AddComponent<SpriteRenderer>();
+            renderer.sprite = kind.sprite;
+            renderer.sortingLayer = kind.sortingLayer;
+            renderer.order = kind.order;
+        }
+
+    std::map<std::string, SceneObject*> colliderObjects;
+    for (const TaggedRect& rect : MergeSolidCells(grid, legend)) {
+        SceneObject*& holder = colliderObjects[rect.tag];
+        if (!holder) {
+            holder = &engine.CreateObject(rect.tag + " colliders", &parent);
+            holder->SetTag(rect.tag);
+        }
+        const Vec2 size = Vec2{static_cast<float>(rect.cells.w), static_cast<float>(rect.cells.h)} * tileSize;
+        auto& box = holder->AddComponent<BoxCollider>();
+        box.SetSize(size);
+        box.SetOffset(corner(rect.cells.x, rect.cells.y + rect.cells.h - 1) + size * 0.5f);
+    }
+}
+
+}  // namespace engine

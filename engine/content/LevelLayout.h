@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/content/JsonDocument.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Field.h"
+
+namespace engine {
+
+// A level drawn as a grid of characters, layouts/NAME.json:
+//   {"tileSize": 1.0, "origin": [0, 0],
+//    "legend": {"#": {"tile": "sand"}, "=": {"tile": "planks"}, "S": {"template": "Skeleton"}, ".": null},
+//    "rows": ["......S...",
+//             "##########"]}
+// Row 0 is the top; origin is the bottom-left corner of the bottom row, in the parent's space.
+// A tile fills its cell (its object scaled to tileSize) and carries its kind's tag. A template
+// copy stands on the middle of its cell's bottom edge, where feet go. Solid tiles with the same
+// tag share box colliders, merged into as few rectangles as a greedy pass finds, on one object
+// per tag carrying that tag. Everything is checked before anything is built.
+//
+// Sprites are looked up through assets.ResolveAsset("sprite", name); tile kinds come from tiles.
+// Throws ContentError at the place of anything wrong.
+void BuildLevelLayout(Engine& engine, SceneObject& parent, const JsonDocument& layout,
+                      const JsonDocument& tiles, const FieldContext& assets);
+
+}  // namespace engine
