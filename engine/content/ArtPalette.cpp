@@ -14,8 +14,10 @@ uint8_t Channel(float value) { return static_cast<uint8_t>(std::lround(std::clam
 
 ArtPalette ArtPalette::Read(const JsonDocument& doc, const nlohmann::json& entries) {
     ArtPalette palette;
-    for (const auto& [key, colour] : doc.Object(entries).items())
-        palette.known_[Index(palette.SetEntry(doc, key, colour))] = true;
+    for (const auto& [key, colour] : doc.Object(entries).items()) {
+        palette.SetEntry(doc, key, colour);
+        palette.known_[Index(key[0])] = true;
+    }
     return palette;
 }
 
@@ -29,14 +31,15 @@ ArtPalette ArtPalette::Swapped(const JsonDocument& doc, const nlohmann::json& sw
     return swapped;
 }
 
-char ArtPalette::SetEntry(const JsonDocument& doc, const std::string& key, const nlohmann::json& colour) {
+void ArtPalette::SetEntry(const JsonDocument& doc, const std::string& key, const nlohmann::json& colour) {
     if (key.size() != 1) throw doc.ErrorAt(colour, "palette keys are single characters; found \"" + key + "\"");
     Rgba& rgba = colours_[Index(key[0])];
     if (colour.is_null()) {
         rgba = {0, 0, 0, 0};
-        return key[0];
+        return;
     }
-    if (!colour.is_string()) throw doc.ErrorAt(colour, "expected a colour like \"#ff8800\" or \"#ff880080\", or null for none");
+    if (!colour.is_string())
+        throw doc.ErrorAt(colour, "expected a colour like \"#ff8800\" or \"#ff880080\", or null for none");
     Color read;
     try {
         FieldTraits<Color>::FromJson(colour, read, nullptr);
@@ -44,7 +47,6 @@ char ArtPalette::SetEntry(const JsonDocument& doc, const std::string& key, const
         throw doc.ErrorAt(colour, error.what());
     }
     rgba = {Channel(read.r), Channel(read.g), Channel(read.b), Channel(read.a)};
-    return key[0];
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/content/JsonDocument.h"
 
@@ -24,8 +25,8 @@ public:
 
 private:
     static size_t Index(char c) { return static_cast<unsigned char>(c); }
-    // Reads one entry's key and colour into this palette.
-    char SetEntry(const JsonDocument& doc, const std::string& key, const nlohmann::json& colour);
+    // Reads one entry's colour into this palette; the key must be one character.
+    void SetEntry(const JsonDocument& doc, const std::string& key, const nlohmann::json& colour);
 
     std::array<bool, 256> known_{};
     std::array<Rgba, 256> colours_{};

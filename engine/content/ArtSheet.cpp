@@ -91,7 +91,8 @@ std::shared_ptr<const Texture> Paint(const std::string& name, SizeI size, const 
         for (int row = 0; row < frame.region.h; ++row)
             for (int column = 0; column < frame.region.w; ++column) {
                 size_t at = (static_cast<size_t>(frame.region.y + row) * static_cast<size_t>(size.w) +
-                             static_cast<size_t>(frame.region.x + column)) * 4;
+                             static_cast<size_t>(frame.region.x + column)) *
+                            4;
                 ArtPalette::Rgba colour = palette[frame.pixels.At(column, row)];
                 std::copy(colour.begin(), colour.end(), rgba.begin() + static_cast<std::ptrdiff_t>(at));
             }
@@ -122,7 +123,8 @@ std::vector<std::shared_ptr<const Sprite>> BakeArtSheet(const JsonDocument& shee
             palettes.emplace_back(variant, palettes.front().second.Swapped(sheet, swaps));
         }
 
-    std::vector<ArtFrame> frames = ReadFrames(sheet, sheet.Member(root, "frames"), defaultPivot, palettes.front().second);
+    std::vector<ArtFrame> frames =
+        ReadFrames(sheet, sheet.Member(root, "frames"), defaultPivot, palettes.front().second);
     const SizeI size = Pack(frames);
 
     std::vector<std::shared_ptr<const Sprite>> sprites;

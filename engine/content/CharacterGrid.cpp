@@ -31,9 +31,9 @@ CharacterGrid::CharacterGrid(const JsonDocument& doc, const nlohmann::json& rows
     for (int row = 1; row < height(); ++row) {
         int width = static_cast<int>(Row(row).size());
         if (width != width_)
-            throw doc.ErrorAt(*rows_[static_cast<size_t>(row)],
-                              "row " + std::to_string(row + 1) + " of " + what_ + " is " + Characters(width) + " wide; expected " +
-                                  std::to_string(width_) + ", the width of row 1");
+            throw doc.ErrorAt(*rows_[static_cast<size_t>(row)], "row " + std::to_string(row + 1) + " of " + what_ +
+                                                                    " is " + Characters(width) + " wide; expected " +
+                                                                    std::to_string(width_) + ", the width of row 1");
     }
 }
 

@@ -34,11 +34,12 @@ std::map<char, LegendEntry> ReadLegend(Engine& engine, const JsonDocument& layou
         if (key.size() != 1) throw layout.ErrorAt(value, "legend keys are single characters; found \"" + key + "\"");
         LegendEntry& entry = entries[key[0]];
         if (value.is_null()) continue;
+        const char* forms = "expected {\"tile\": kind}, {\"template\": name} or null for an empty cell";
+        if (!value.is_object()) throw layout.ErrorAt(value, forms);
         RequireKnownMembers(layout, value, {"tile", "template"});
         const nlohmann::json* tile = layout.OptionalMember(value, "tile");
         const nlohmann::json* copied = layout.OptionalMember(value, "template");
-        if ((tile != nullptr) == (copied != nullptr))
-            throw layout.ErrorAt(value, "expected {\"tile\": kind}, {\"template\": name} or null for an empty cell");
+        if ((tile != nullptr) == (copied != nullptr)) throw layout.ErrorAt(value, forms);
         if (tile) {
             auto kind = kinds.find(layout.String(*tile));
             if (kind == kinds.end())
@@ -47,7 +48,8 @@ std::map<char, LegendEntry> ReadLegend(Engine& engine, const JsonDocument& layou
             entry.tile = &kind->second;
         } else {
             entry.copyOf = engine.FindTemplate(layout.String(*copied));
-            if (!entry.copyOf) throw layout.ErrorAt(*copied, "no template named \"" + copied->get<std::string>() + "\"");
+            if (!entry.copyOf)
+                throw layout.ErrorAt(*copied, "no template named \"" + copied->get<std::string>() + "\"");
         }
     }
     return entries;
@@ -127,9 +129,12 @@ void BuildLevelLayout(Engine& engine, SceneObject& parent, const JsonDocument& l
             const TileKind& kind = *entry.tile;
             SceneObject& tile = engine.CreateObject(*entry.tileName, &parent);
             tile.SetTag(kind.tag);
+            // As wide as the cell, standing on its bottom edge: taller art reaches up.
             const Vec2 art = kind.sprite->worldSize();
-            tile.transform().SetLocalScale({tileSize / art.x, tileSize / art.y});
-            tile.transform().SetLocalPosition(corner(column, row) + kind.sprite->pivot * tileSize);
+            const float scale = tileSize / art.x;
+            tile.transform().SetLocalScale({scale, scale});
+            tile.transform().SetLocalPosition(corner(column, row) +
+                                              Vec2{kind.sprite->pivot.x * art.x, kind.sprite->pivot.y * art.y} * scale);
             auto& renderer = tile.AddComponent<SpriteRenderer>();
             renderer.sprite = kind.sprite;
             renderer.sortingLayer = kind.sortingLayer;

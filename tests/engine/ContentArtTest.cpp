@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ const Sprite& Named(const Sprites& sprites, const std::string& name) {
 uint32_t PixelAt(const Sprite& sprite, int column, int row) {
     const auto& rgba = sprite.texture->rgba();
     size_t at = (static_cast<size_t>(sprite.region.y + row) * static_cast<size_t>(sprite.texture->width()) +
-                 static_cast<size_t>(sprite.region.x + column)) * 4;
+                 static_cast<size_t>(sprite.region.x + column)) *
+                4;
     return static_cast<uint32_t>(rgba[at]) << 24 | static_cast<uint32_t>(rgba[at + 1]) << 16 |
            static_cast<uint32_t>(rgba[at + 2]) << 8 | rgba[at + 3];
 }
@@ -123,9 +125,9 @@ TEST(ContentArtSheet, APaletteSwapChangesExactlyTheSwappedColours) {
 
 // ---- Level layouts
 
-// Two-pixel tiles at two pixels a unit: each tile is one unit.
+// Two pixels a unit: one-unit tiles, and grass twice as tall standing on its cell.
 const char* kTileArt = R"({"pixelsPerUnit": 2, "palette": {"s": "#e0c080", "w": "#8a5a2b", "g": "#40a040"},
-  "frames": {"sand": ["ss", "ss"], "planks": ["ww", "ww"], "grass": ["gg", "gg"]}})";
+  "frames": {"sand": ["ss", "ss"], "planks": ["ww", "ww"], "grass": {"pivot": [0.5, 0], "rows": ["gg", "gg", "gg", "gg"]}}})";
 const char* kTileKinds = R"({
   "sand": {"sprite": "tiles/sand", "tag": "Ground"},
   "stone": {"sprite": "tiles/sand", "tag": "Ground", "order": 1},
@@ -143,7 +145,8 @@ protected:
     void Build(const std::string& rows, const std::string& origin = "[0, 0]") {
         std::string text = R"({"origin": )" + origin + R"(, "legend": {"#": {"tile": "sand"}, "o": {"tile": "stone"},
             "=": {"tile": "planks"}, "g": {"tile": "grass"}, "S": {"template": "Skeleton"}, ".": null},
-            "rows": )" + rows + "}";
+            "rows": )" + rows +
+                           "}";
         BuildLevelLayout(engine, level, JsonDocument::Parse("level.json", text), tiles, assets);
     }
 
@@ -160,6 +163,7 @@ struct MergeCase {
     const char* rows;
     size_t colliders;
 };
+void PrintTo(const MergeCase& c, std::ostream* out) { *out << c.name; }
 
 class ContentLevelColliders : public ContentLevelLayout, public ::testing::WithParamInterface<MergeCase> {};
 
@@ -186,17 +190,17 @@ TEST_P(ContentLevelColliders, SolidRunsMergeIntoFewBoxesCoveringExactlyTheSolidC
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ContentLevelColliders,
-    ::testing::Values(MergeCase{"Floor", R"(["....................", "####################"])", 1},
-                      MergeCase{"Block", R"(["###", "###", "###"])", 1},
-                      MergeCase{"LShape", R"(["#...", "#...", "####"])", 2},
-                      MergeCase{"SeparatePlatforms", R"(["##....###", ".........", "...###..."])", 3},
-                      MergeCase{"SameTagKindsShareABox", R"(["##oo##"])", 1},
-                      MergeCase{"WoodAndGroundApart", R"(["###===", "###==="])", 2},
-                      MergeCase{"StaircaseStacksOnlyEqualRuns", R"(["#..", "##.", "###"])", 3},
-                      MergeCase{"DecorIsNotSolid", R"(["gggg", "#gg#"])", 2}),
-    [](const auto& named) { return std::string(named.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ContentLevelColliders,
+                         ::testing::Values(MergeCase{"Floor", R"(["....................", "####################"])", 1},
+                                           MergeCase{"Block", R"(["###", "###", "###"])", 1},
+                                           MergeCase{"LShape", R"(["#...", "#...", "####"])", 2},
+                                           MergeCase{"SeparatePlatforms", R"(["##....###", ".........", "...###..."])",
+                                                     3},
+                                           MergeCase{"SameTagKindsShareABox", R"(["##oo##"])", 1},
+                                           MergeCase{"WoodAndGroundApart", R"(["###===", "###==="])", 2},
+                                           MergeCase{"StaircaseStacksOnlyEqualRuns", R"(["#..", "##.", "###"])", 3},
+                                           MergeCase{"DecorIsNotSolid", R"(["gggg", "#gg#"])", 2}),
+                         [](const auto& named) { return std::string(named.param.name); });
 
 TEST_F(ContentLevelLayout, TilesCarryTheirKindsTagSpriteAndLayerAndTemplatesStandInTheirCells) {
     Build(R"([".S.", "#=g"])");
@@ -212,7 +216,9 @@ TEST_F(ContentLevelLayout, TilesCarryTheirKindsTagSpriteAndLayerAndTemplatesStan
     EXPECT_EQ("Foreground", renderer->sortingLayer);
     EXPECT_EQ(Vec2(101.5f, -4.5f), planks.transform().position());  // centred pivot, cell (1, 0)
     EXPECT_EQ("Ground", byName["sand"].at(0)->tag());
-    EXPECT_EQ("Decor", byName["grass"].at(0)->tag());
+    SceneObject& grass = *byName["grass"].at(0);
+    EXPECT_EQ("Decor", grass.tag());
+    EXPECT_EQ(Vec2(102.5f, -5.0f), grass.transform().position());
 
     std::vector<SceneObject*> enemies = engine.FindWithTag("Enemy");
     ASSERT_EQ(1u, enemies.size());
@@ -235,6 +241,7 @@ struct BrokenContent {
     const char* place;
     const char* says;
 };
+void PrintTo(const BrokenContent& c, std::ostream* out) { *out << c.name; }
 
 class ContentArtErrors : public ContentLevelLayout, public ::testing::WithParamInterface<BrokenContent> {};
 
@@ -261,30 +268,35 @@ TEST_P(ContentArtErrors, NameTheFileThePlaceAndWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ContentArtErrors,
     ::testing::Values(
-        BrokenContent{"RaggedRows", "art.json", "{\"palette\": {\"k\": \"#000000\"},\n \"frames\": {\"a\": [\"kk\",\n \"kkk\"]}}",
-                      "3:2", "row 2 of frame \"a\" is 3 characters wide; expected 2"},
+        BrokenContent{"RaggedRows", "art.json",
+                      "{\"palette\": {\"k\": \"#000000\"},\n \"frames\": {\"a\": [\"kk\",\n \"kkk\"]}}", "3:2",
+                      "row 2 of frame \"a\" is 3 characters wide; expected 2"},
         BrokenContent{"UnknownPaletteCharacter", "art.json",
                       "{\"palette\": {\"k\": \"#000000\"},\n \"frames\": {\"a\": [\"kk\",\n   \"kx\"]}}", "3:6",
                       "'x' at column 2 of row 2 of frame \"a\" is not in the palette"},
-        BrokenContent{"BadColour", "art.json", "{\"palette\": {\"k\": \"#00000\"},\n \"frames\": {\"a\": [\"k\"]}}", "1:19",
-                      "expected a colour like"},
+        BrokenContent{"BadColour", "art.json", "{\"palette\": {\"k\": \"#00000\"},\n \"frames\": {\"a\": [\"k\"]}}",
+                      "1:19", "expected a colour like"},
         BrokenContent{"SwapOfAMissingCharacter", "art.json",
-                      "{\"palette\": {\"k\": \"#000000\"},\n \"variants\": {\"v\": {\"q\": \"#ffffff\"}},\n \"frames\": {\"a\": [\"k\"]}}",
+                      "{\"palette\": {\"k\": \"#000000\"},\n \"variants\": {\"v\": {\"q\": \"#ffffff\"}},\n "
+                      "\"frames\": {\"a\": [\"k\"]}}",
                       "2:26", "the swap names 'q', which is not in the palette"},
-        BrokenContent{"EmptyFrame", "art.json", "{\"palette\": {\"k\": \"#000000\"},\n \"frames\": {\"a\": []}}", "2:18",
-                      "frame \"a\" has no rows"},
-        BrokenContent{"EmptyRow", "art.json", "{\"palette\": {\"k\": \"#000000\"},\n \"frames\": {\"a\": [\"\"]}}", "2:19",
-                      "frame \"a\" has an empty first row"},
+        BrokenContent{"EmptyFrame", "art.json", "{\"palette\": {\"k\": \"#000000\"},\n \"frames\": {\"a\": []}}",
+                      "2:18", "frame \"a\" has no rows"},
+        BrokenContent{"EmptyRow", "art.json", "{\"palette\": {\"k\": \"#000000\"},\n \"frames\": {\"a\": [\"\"]}}",
+                      "2:19", "frame \"a\" has an empty first row"},
         BrokenContent{"UnknownLayoutCharacter", "level.json",
                       "{\"legend\": {\"#\": {\"tile\": \"sand\"}},\n \"rows\": [\"##\",\n          \"#?\"]}", "3:13",
                       "'?' at column 2 of row 2 of the layout is not in the legend"},
-        BrokenContent{"MissingTemplate", "level.json",
-                      "{\"legend\": {\"#\": {\"tile\": \"sand\"},\n  \"K\": {\"template\": \"Kraken\"}},\n \"rows\": [\"K#\"]}",
-                      "2:21", "no template named \"Kraken\""},
-        BrokenContent{"UnknownTileKind", "level.json", "{\"legend\": {\"#\": {\"tile\": \"lava\"}},\n \"rows\": [\"#\"]}",
-                      "1:27", "no tile kind \"lava\" in tiles.json"},
-        BrokenContent{"RaggedLayout", "level.json", "{\"legend\": {\"#\": {\"tile\": \"sand\"}},\n \"rows\": [\"##\", \"#\"]}",
-                      "2:17", "row 2 of the layout is 1 character wide; expected 2"},
+        BrokenContent{
+            "MissingTemplate", "level.json",
+            "{\"legend\": {\"#\": {\"tile\": \"sand\"},\n  \"K\": {\"template\": \"Kraken\"}},\n \"rows\": [\"K#\"]}",
+            "2:21", "no template named \"Kraken\""},
+        BrokenContent{"UnknownTileKind", "level.json",
+                      "{\"legend\": {\"#\": {\"tile\": \"lava\"}},\n \"rows\": [\"#\"]}", "1:27",
+                      "no tile kind \"lava\" in tiles.json"},
+        BrokenContent{"RaggedLayout", "level.json",
+                      "{\"legend\": {\"#\": {\"tile\": \"sand\"}},\n \"rows\": [\"##\", \"#\"]}", "2:17",
+                      "row 2 of the layout is 1 character wide; expected 2"},
         BrokenContent{"UnknownSprite", "tiles.json", "{\"mud\": {\n  \"sprite\": \"tiles/mud\"}}", "2:13",
                       "no sprite \"tiles/mud\""}),
     [](const auto& named) { return std::string(named.param.name); });
