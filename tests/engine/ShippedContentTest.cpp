@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/content/ContentError.h"
+#include "engine/content/ContentLibrary.h"
+
+namespace engine {
+namespace {
+
+// The game's own content folder, loaded through the library as the game loads it.
+std::filesystem::path ContentRoot() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+}
+
+class ShippedContent : public ::testing::Test {
+protected:
+    ContentLibrary library{ContentRoot()};
+
+    // Loads and reports the first ContentError or FieldError as a test failure naming the asset.
+    template <class T>
+    std::shared_ptr<const T> Loaded(const std::string& name) {
+        try {
+            return library.Get<T>(name);
+        } catch (const ContentError& error) {
+            ADD_FAILURE() << name << ": " << error.what();
+        } catch (const FieldError& error) {
+            ADD_FAILURE() << name << ": " << error.what();
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ShippedContent, EveryFrameOfEverySheetAndVariantBakes) {
+    int sprites = 0;
+    for (const std::string& sheet : library.Names("art")) {
+        JsonDocument doc = library.Load("art/" + sheet + ".json");
+        std::vector<std::string> palettes{sheet};
+        if (const auto* variants = doc.OptionalMember(doc.root(), "variants"))
+            for (const auto& [variant, swaps] : variants->items()) palettes.push_back(variant);
+        for (const auto& [frame, rows] : doc.Member(doc.root(), "frames").items()) {
+            for (const std::string& palette : palettes) {
+                auto sprite = Loaded<Sprite>(palette + "/" + frame);
+                if (!sprite) continue;
+                EXPECT_GT(sprite->region.w, 0) << sprite->name;
+                ++sprites;
+            }
+        }
+    }
+    EXPECT_GT(sprites, 0);
+}
+
+TEST_F(ShippedContent, EveryAnimatorLoadsWithASpriteOnEachFrame) {
+    std::vector<std::string> names = library.Names("animators");
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        auto controller = Loaded<AnimatorController>(name);
+        if (!controller) continue;
+        for (const auto& state : controller->states)
+            for (const auto& frame : state.clip->frames) EXPECT_NE(frame, nullptr) << name << "/" << state.name;
+    }
+}
+
+TEST_F(ShippedContent, EveryGradientLoads) {
+    std::vector<std::string> names = library.Names("gradients");
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        auto gradient = Loaded<Gradient>(name);
+        if (!gradient) continue;
+        EXPECT_GE(gradient->keys.size(), 2u) << name;
+    }
+}
+
+TEST_F(ShippedContent, NoSoundOrTuneReachesFullScale) {
+    // A mix is held within [-1, 1]; a sample at the limit means the recipe is too loud and clips.
+    for (const char* folder : {"sounds", "music"}) {
+        for (const std::string& name : library.Names(folder)) {
+            auto clip = Loaded<AudioClip>(name);
+            if (!clip) continue;
+            float peak = 0.0f;
+            for (float sample : clip->samples) peak = std::max(peak, std::abs(sample));
+            EXPECT_LT(peak, 0.99f) << folder << "/" << name;
+        }
+    }
+}
+
+// What the pirate code plays and triggers by name: every pirate's animator must have it.
+TEST_F(ShippedContent, PirateAnimatorsOfferWhatThePirateAsksFor) {
+    for (int number = 0; number <= 8; ++number) {
+        std::string name = "pirate" + std::to_string(number);
+        SCOPED_TRACE(name);
+        auto controller = Loaded<AnimatorController>(name);
+        ASSERT_NE(controller, nullptr);
+        for (const char* state : {"idle", "run", "jump", "Attack", "Swim", "Dead"})
+            EXPECT_NE(controller->FindState(state), nullptr) << state;
+        EXPECT_EQ(controller->defaultState, "idle");
+
+        // The jump clip gives the take-off impulse from its second frame, and plays once.
+        const auto* jump = controller->FindState("jump");
+        ASSERT_NE(jump, nullptr);
+        EXPECT_FALSE(jump->clip->loop);
+        ASSERT_EQ(jump->clip->events.size(), 1u);
+        EXPECT_EQ(jump->clip->events[0].frame, 1);
+        EXPECT_EQ(jump->clip->events[0].operation, "Jump");
+
+        const auto* attack = controller->FindState("Attack");
+        ASSERT_NE(attack, nullptr);
+        EXPECT_FALSE(attack->clip->loop);
+        EXPECT_EQ(attack->next, "idle");
+        const auto* dead = controller->FindState("Dead");
+        ASSERT_NE(dead, nullptr);
+        EXPECT_FALSE(dead->clip->loop);
+        EXPECT_TRUE(dead->next.empty()) << "the dead pirate holds his last frame";
+
+        // "Jump" leaves every state but Dead; "Landed" only ends a jump.
+        auto leaves = [&](const std::string& trigger, const std::string& from) {
+            for (const auto& transition : controller->transitions)
+                if (transition.trigger == trigger &&
+                    (transition.from.empty() ||
+                     std::find(transition.from.begin(), transition.from.end(), from) != transition.from.end()))
+                    return transition.to;
+            return std::string();
+        };
+        for (const auto& state : controller->states)
+            EXPECT_EQ(leaves("Jump", state.name), state.name == "Dead" ? "" : "jump") << state.name;
+        for (const auto& state : controller->states)
+            EXPECT_EQ(leaves("Landed", state.name), state.name == "jump" ? "idle" : "") << state.name;
+
+        // Each pirate wears his own colours.
+        EXPECT_EQ(jump->clip->frames[0]->name, name + "/jump0");
+    }
+}
+
+TEST_F(ShippedContent, SkeletonAnimatorsHaveTheirAttack) {
+    for (const char* name : {"skeleton", "skeleton_heavy", "skeleton_quick"}) {
+        auto controller = Loaded<AnimatorController>(name);
+        ASSERT_NE(controller, nullptr) << name;
+        const auto* attack = controller->FindState("attack");
+        ASSERT_NE(attack, nullptr) << name;
+        EXPECT_FALSE(attack->clip->loop) << name;
+        EXPECT_EQ(attack->clip->frames[0]->name, std::string(name) + "/attack0");
+    }
+}
+
+}  // namespace
+}  // namespace engine
