@@ -4,15 +4,38 @@
 #include <cstdio>
 
 #include "app/demo/DemoBehaviours.h"
+#include "app/script/PlayProbe.h"
 #include "engine/content/ContentRegistration.h"
+#include "engine/content/GameConfig.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessFrontEnd.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/SdlWindowFrontEnd.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/services/AdService.h"
+#include "engine/services/GamesService.h"
+#include "game/GameComponents.h"
+#include "game/services/AdIds.h"
+#include "game/services/GPGSIds.h"
+#include "game/services/GPS.h"
 
 namespace app {
+namespace {
+
+// The outside services get their ids from the content's configuration and tell the trace
+// what the game asks of them.
+void ConnectServices(engine::Engine& engine, const engine::GameConfig& config, Trace& trace) {
+    game::GPGSIds::Configure(config);
+    game::AdIds::Configure(config);
+    game::GPS::Bind(&engine);
+    engine.games().SetReportListener([&trace](const std::string& op, const std::string& id, double value) {
+        trace.Write("games", {{"op", op}, {"id", id}, {"value", value}});
+    });
+    engine.ads().SetEventListener([&trace](const std::string& op) { trace.Write("ad", {{"op", op}}); });
+}
+
+}  // namespace
 
 Session::Session(const Options& options)
     : options_(options), content_(engine::ContentDirectory()), presentation_(engine_) {
@@ -31,16 +54,22 @@ Session::Session(const Options& options)
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine_.random().Seed(seed);
     trace_ = std::make_unique<Trace>(engine_, options_.trace);
+    ConnectServices(engine_, engine::GameConfig::Read(content_.Load("config.json")), *trace_);
 
+    game::RegisterGameComponents();
     demo::RegisterDemoComponents();
     engine::RegisterContent(engine_, content_);
-    probe_ = demo::DemoProbe();
+    engine_.SetFallbackScene(kFirstScene);
+    probe_ = MakePlayProbe();
 }
 
 Session::~Session() {
     // The scene outlives the front end; its sounds must not reach a closed device.
     engine_.SetAudioDevice(nullptr);
     engine_.RemoveHook(drawHook_);
+    // The trace goes before the engine does.
+    engine_.games().SetReportListener(nullptr);
+    engine_.ads().SetEventListener(nullptr);
 }
 
 void Session::ConfigureDevice() {

@@ -17,8 +17,8 @@ namespace app {
 // saved progress, the trace, and either the player or a script at the controls.
 class Session final : public ScriptHost {
 public:
-    // The scene a run starts in unless --scene names another.
-    static constexpr const char* kFirstScene = "demo";
+    // The scene a run starts in unless --scene names another, and where a missing scene leads.
+    static constexpr const char* kFirstScene = "main";
 
     explicit Session(const Options& options);
     ~Session() override;

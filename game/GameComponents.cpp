@@ -1,1 +1,19 @@
-// The game's behaviour components register here as they arrive.
+#include "game/GameComponents.h"
+
+#include "game/level/LevelComponents.h"
+#include "game/meta/MetaComponents.h"
+#include "game/pirate/PirateComponents.h"
+#include "game/services/ServiceComponents.h"
+#include "game/world/WorldComponents.h"
+
+namespace game {
+
+void RegisterGameComponents() {
+    RegisterLevelComponents();
+    RegisterPirateComponents();
+    RegisterWorldComponents();
+    RegisterMetaComponents();
+    RegisterServiceComponents();
+}
+
+}  // namespace game

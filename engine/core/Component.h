@@ -32,6 +32,7 @@ private:
     friend class Engine;
     SceneObject* object_ = nullptr;
     const ComponentType* type_ = nullptr;
+    bool removed_ = false;  // taken off its object, freed at the end of the frame
 };
 
 }  // namespace engine

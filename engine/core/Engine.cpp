@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/services/LocalAdService.h"
+#include "engine/services/LocalGamesService.h"
 
 namespace engine {
 namespace {
@@ -32,6 +34,7 @@ Engine::Engine() : routines_(time_), physics_(std::make_unique<PhysicsWorld>(*th
 Engine::~Engine() {
     ClearRoots(sceneRoots_);
     ClearRoots(keptRoots_);
+    removedComponents_.clear();
 }
 
 PreferencesStore& Engine::prefs() {
@@ -40,6 +43,20 @@ PreferencesStore& Engine::prefs() {
 }
 
 void Engine::SetPreferences(std::unique_ptr<PreferencesStore> store) { prefs_ = std::move(store); }
+
+GamesService& Engine::games() {
+    if (!games_) games_ = std::make_unique<LocalGamesService>(*this);
+    return *games_;
+}
+
+AdService& Engine::ads() {
+    if (!ads_) ads_ = std::make_unique<LocalAdService>(*this);
+    return *ads_;
+}
+
+void Engine::SetGamesService(std::unique_ptr<GamesService> service) { games_ = std::move(service); }
+
+void Engine::SetAdService(std::unique_ptr<AdService> service) { ads_ = std::move(service); }
 
 // ---- Scenes
 
@@ -50,11 +67,16 @@ void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
 bool Engine::HasScene(const std::string& name) const { return sceneBuilders_.contains(name); }
 
 void Engine::LoadScene(const std::string& name) {
-    if (!HasScene(name)) {
-        Log::Write("Scene '" + name + "' is not registered; staying in '" + sceneName_ + "'");
+    if (HasScene(name)) {
+        pendingScene_ = name;
         return;
     }
-    pendingScene_ = name;
+    if (!fallbackScene_.empty() && HasScene(fallbackScene_)) {
+        Log::Write("There is no scene '" + name + "'; loading '" + fallbackScene_ + "' instead");
+        pendingScene_ = fallbackScene_;
+        return;
+    }
+    Log::Write("There is no scene '" + name + "'; staying in '" + sceneName_ + "'");
 }
 
 void Engine::LoadSceneNow(const std::string& name) {
@@ -231,6 +253,24 @@ void Engine::OnComponentAdded(Component& component) {
     if (!behaviour || building_) return;
     behaviour->serial_ = NextSerial();
     Create({behaviour});
+}
+
+void Engine::RetireComponent(Component& component) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        if (behaviour->taking_part_) {
+            behaviour->taking_part_ = false;
+            if (behaviour->type().Has(Moment::Disable)) behaviour->OnDisable();
+        }
+        if (behaviour->created_ && behaviour->type().Has(Moment::Destroy)) behaviour->OnDestroy();
+        routines_.StopAllOwnedBy(*behaviour);
+        if (behaviour->created_) std::erase(behaviours_, behaviour);
+    }
+    // Pending creation and starts hold refs: from here on they skip it.
+    component.ReleaseRefs();
+}
+
+void Engine::KeepUntilFrameEnd(std::unique_ptr<Component> component) {
+    removedComponents_.push_back(std::move(component));
 }
 
 void Engine::CreateTree(SceneObject& root) {
@@ -448,6 +488,7 @@ void Engine::Frame(double realDelta) {
     routines_.ResumeEndOfFrame();
 
     RunDestroys();
+    removedComponents_.clear();
 
     if (!pendingScene_.empty()) ReplaceScene(std::exchange(pendingScene_, {}));
     input_.EndFrame();

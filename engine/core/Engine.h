@@ -21,6 +21,8 @@ namespace engine {
 class PhysicsWorld;
 class PreferencesStore;
 class Collider;
+class GamesService;
+class AdService;
 
 // Where a front end or an engine system joins the frame.
 enum class FramePhase {
@@ -58,12 +60,20 @@ public:
     // Saved progress. A store that keeps nothing (":memory:") until one is set.
     PreferencesStore& prefs();
     void SetPreferences(std::unique_ptr<PreferencesStore> store);
+    // The platform's games and advertising services: local ones (kept in the save file, shown
+    // as overlays) until others are set. Replace them before any scene uses them.
+    GamesService& games();
+    AdService& ads();
+    void SetGamesService(std::unique_ptr<GamesService> service);
+    void SetAdService(std::unique_ptr<AdService> service);
 
     // ---- Scenes
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const;
-    // Takes effect at the end of the current frame. An unknown name logs a line and changes nothing.
+    // Takes effect at the end of the current frame. An unknown name logs a line and loads the
+    // fallback scene, or, without one, changes nothing.
     void LoadScene(const std::string& name);
+    void SetFallbackScene(std::string name) { fallbackScene_ = std::move(name); }
     // Replaces the scene at once; for front ends before the first frame, and tests.
     void LoadSceneNow(const std::string& name);
     const std::string& activeSceneName() const { return sceneName_; }
@@ -117,6 +127,11 @@ public:
     void DeliverTrigger(SceneObject& object, Collider& other, bool entered);
     // Called by SceneObject when a component is added to a live object.
     void OnComponentAdded(Component& component);
+    // Called by SceneObject when a component is taken off a live object, before it leaves the
+    // object: ends its part in the scene as destruction would.
+    void RetireComponent(Component& component);
+    // A removed component's memory, freed at the end of the frame.
+    void KeepUntilFrameEnd(std::unique_ptr<Component> component);
 
 private:
     friend class SceneObject;
@@ -162,6 +177,7 @@ private:
     std::map<std::string, SceneBuilder> sceneBuilders_;
     std::string sceneName_;
     std::string pendingScene_;
+    std::string fallbackScene_;
     bool building_ = false;
     std::vector<std::unique_ptr<SceneObject>> sceneRoots_;
     std::vector<std::unique_ptr<SceneObject>> keptRoots_;
@@ -173,8 +189,12 @@ private:
     std::vector<Behaviour*> behaviours_;
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<std::unique_ptr<Component>> removedComponents_;
     uint64_t nextSerial_ = 1;
     double physicsAccumulator_ = 0.0;
+    // Last: they remove their frame hooks as they go, so they go first.
+    std::unique_ptr<GamesService> games_;
+    std::unique_ptr<AdService> ads_;
 };
 
 template <class T>

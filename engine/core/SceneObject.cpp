@@ -1,5 +1,8 @@
 #include "engine/core/SceneObject.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -52,6 +55,20 @@ Component& SceneObject::AddComponent(const ComponentType& type) {
     Component& added = *components_.back();
     if (live_) engine_->OnComponentAdded(added);
     return added;
+}
+
+void SceneObject::RemoveComponent(Component& component) {
+    if (&component.object() != this) throw std::logic_error("the component is not on " + name_);
+    if (isTemplate_) throw std::logic_error("components of a template cannot be removed: " + name_);
+    // A dying object takes its components with it; a second removal finds it already going.
+    if (destroyed_ || component.removed_) return;
+    component.removed_ = true;
+    if (live_) engine_->RetireComponent(component);
+    // Looked up after the moments ran: they may have added components.
+    auto found = std::find_if(components_.begin(), components_.end(),
+                              [&](const auto& held) { return held.get() == &component; });
+    engine_->KeepUntilFrameEnd(std::move(*found));
+    components_.erase(found);
 }
 
 Transform& Component::transform() const { return object_->transform(); }

@@ -50,6 +50,10 @@ public:
 
     template <class T> T& AddComponent();
     Component& AddComponent(const ComponentType& type);
+    // Takes the component off at once: OnDisable and OnDestroy (as far as it got), its
+    // routines stop and its refs empty. Its memory lasts to the end of the frame, so pointers
+    // held by the calling code stay good, and a creation pass under way skips it.
+    void RemoveComponent(Component& component);
     std::span<const std::unique_ptr<Component>> components() const { return components_; }
 
     template <class T> T* GetComponent() const;

@@ -1,0 +1,45 @@
+#include "app/script/PlayProbe.h"
+
+#include "app/demo/DemoBehaviours.h"
+#include "engine/core/Engine.h"
+#include "engine/services/AdService.h"
+#include "game/pirate/Pirate.h"
+#include "game/pirate/PirateStats.h"
+
+namespace app {
+namespace {
+
+const char* StateName(game::State state) {
+    switch (state) {
+        case game::State::idle: return "idle";
+        case game::State::run: return "run";
+        case game::State::jump: return "jump";
+        case game::State::attack: return "attack";
+        case game::State::swim: return "swim";
+        case game::State::climb: return "climb";
+        case game::State::dead: return "dead";
+    }
+    return "unknown";
+}
+
+}  // namespace
+
+GameProbe MakePlayProbe() {
+    GameProbe probe;
+    GameProbe demo = demo::DemoProbe();
+    probe.pirate = [demo](engine::Engine& engine) -> engine::SceneObject* {
+        if (game::Pirate* pirate = engine.FindFirst<game::Pirate>()) return &pirate->object();
+        return demo.pirate(engine);
+    };
+    probe.describePirate = [](engine::Engine&, engine::SceneObject& object, nlohmann::json& record) {
+        game::Pirate* pirate = object.GetComponent<game::Pirate>();
+        if (!pirate) return;
+        record["state"] = StateName(pirate->state);
+        record["coins"] = pirate->cash();
+        if (pirate->stats) record["health"] = pirate->stats->health();
+    };
+    probe.finishAd = [](engine::Engine& engine, bool watch) { return engine.ads().FinishShown(watch); };
+    return probe;
+}
+
+}  // namespace app

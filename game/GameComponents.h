@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Makes every game component type nameable in scene and template files.
+void RegisterGameComponents();
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/level/End.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "game/level/LevelController.h"
+#include "game/pirate/Pirate.h"
+
+namespace game {
+
+void End::OnTriggerEnter(engine::Collider& other) {
+    // The pirate's trigger zones (attack reach and the like) must not win the level.
+    if (other.isTrigger() || !other.object().GetComponentInParent<Pirate>()) return;
+    if (auto* level = engine().FindFirst<LevelController>()) level->Victory();
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/level/KeyboardControls.h"
+
+#include "engine/core/Engine.h"
+#include "game/level/UI.h"
+#include "game/pirate/PirateHandle.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kRunLeft = "RunLeft";
+constexpr const char* kRunRight = "RunRight";
+
+}  // namespace
+
+void KeyboardControls::OnStart() {
+    engine::Input& input = engine().input();
+    input.Bind(kRunLeft, {"Left", "A"});
+    input.Bind(kRunRight, {"Right", "D"});
+    if (UI* found = GetComponent<UI>()) ui_ = found;
+    else if (UI* first = engine().FindFirst<UI>()) ui_ = first;
+}
+
+void KeyboardControls::OnFrame() {
+    engine::Input& input = engine().input();
+    int direction = (input.GetButton(kRunRight) ? 1 : 0) - (input.GetButton(kRunLeft) ? 1 : 0);
+    if (direction != heldDirection_) {
+        heldDirection_ = direction;
+        PirateHandle::horizontal = static_cast<float>(direction);
+    }
+    if (!ui_) return;
+    if (input.GetButtonDown("Attack")) ui_->AttacktButtonUI();
+    if (input.GetButtonDown("Pause")) ui_->PauseButtonUI();
+}
+
+}  // namespace game

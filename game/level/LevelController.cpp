@@ -1,0 +1,94 @@
+#include "game/level/LevelController.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Body.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/services/GamesService.h"
+#include "game/level/ResourceHolder.h"
+#include "game/level/SavedKeys.h"
+#include "game/level/UI.h"
+#include "game/pirate/Pirate.h"
+#include "game/services/Ads.h"
+#include "game/services/GPGSIds.h"
+#include "game/services/GPS.h"
+#include "game/world/Parallax.h"
+
+namespace game {
+
+void LevelController::Describe(engine::TypeBuilder<LevelController>& type) {
+    type.Order(kCreationOrder)
+        .Field("gameMode", &LevelController::gameMode)
+        .Field("currentLevel", &LevelController::currentLevel);
+}
+
+void LevelController::SetCash(int value) {
+    engine().prefs().SetInt(SavedKeys::kCash, value);
+    Cash = value;
+}
+
+void LevelController::SetCountUnlockedLevels(int value) {
+    CountUnlockedLevels = value;
+    engine().prefs().SetInt(SavedKeys::kCountUnlockedLevels, value);
+}
+
+void LevelController::OnCreate() {
+    gameMode = engine().FindFirst<Parallax>() ? GameMode::Platformer : GameMode::Ship;
+    engine::Log::Write(gameMode == GameMode::Platformer ? "Platformer" : "Ship");
+}
+
+void LevelController::OnStart() {
+    SetGravity();
+    ui = engine().FindFirst<UI>();
+    ResourceHolder::FindResources(engine());
+    SetCash(engine().prefs().GetInt(SavedKeys::kCash));
+    SetCountUnlockedLevels(engine().prefs().GetInt(SavedKeys::kCountUnlockedLevels));
+    ads = engine().FindFirst<Ads>();
+}
+
+void LevelController::SetGravity() {
+    const float scale = gameMode == GameMode::Ship ? 0.0f : 1.0f;
+    for (engine::Body* body : engine().FindAll<engine::Body>()) body->SetGravityScale(scale);
+}
+
+int LevelController::GetCurrentSceneNumber() const {
+    const std::string& name = engine().activeSceneName();
+    // Wraps like a 32-bit integer: a long name must not overflow into undefined behaviour.
+    uint32_t number = 0;
+    for (size_t i = 3; i < name.size(); ++i)
+        number = number * 10u + static_cast<uint32_t>(static_cast<int>(name[i]) - '0');
+    return static_cast<int>(number);
+}
+
+void LevelController::Victory() {
+    // One pay-out per visit: walking out of the finish zone and back in would farm coins.
+    if (won_ || !ResourceHolder::pirate) return;
+    won_ = true;
+    if (ads && engine().random().Range(0, 2) == 1) ads->ShowAd();
+    currentLevel = GetCurrentSceneNumber();
+    Pirate& pirate = *ResourceHolder::pirate;
+    if (currentLevel == CountUnlockedLevels) {
+        SetCountUnlockedLevels(currentLevel + 1);
+        IncLeaderboardLevels();
+        GPS::incAchice(GPGSIds::achievement_captain_morgan, pirate.cash());
+    } else {
+        // A replayed (or skipped-ahead) level pays only the square root of what was collected.
+        pirate.SetCash(static_cast<int>(std::floor(std::sqrt(static_cast<float>(pirate.cash())))));
+    }
+    SetCash(cash() + pirate.cash());
+    if (ui) ui->ShowWinMenu(pirate.cash());
+}
+
+void LevelController::Lose() {
+    if (ads && engine().random().Range(0, 2) >= 1) ads->ShowAd();
+    if (ui) ui->ShowLoseMenu();
+}
+
+void LevelController::IncLeaderboardLevels() {
+    engine().games().ReportScore(GPGSIds::leaderboard_discoverers, countUnlockedLevels(), {});
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/level/ResourceHolder.h"
+
+#include "engine/core/Engine.h"
+#include "game/pirate/Pirate.h"
+
+namespace game {
+
+const engine::Shader* ResourceHolder::shaderGUItext = nullptr;
+const engine::Shader* ResourceHolder::shaderSpritesDefault = nullptr;
+engine::Ref<Pirate> ResourceHolder::pirate;
+
+void ResourceHolder::FindResources(engine::Engine& engine) {
+    shaderGUItext = engine::Shader::Find("GUI/Text Shader");
+    shaderSpritesDefault = engine::Shader::Find("Sprites/Default");
+    pirate = engine.FindFirst<Pirate>();
+}
+
+engine::Routine ResourceHolder::FillSpriteWhite(engine::Ref<engine::SpriteRenderer> renderer) {
+    if (!renderer) co_return;
+    renderer->material.shader = shaderGUItext;
+    renderer->color = engine::Color::White();
+    co_await engine::WaitSeconds(0.1);
+    // The renderer may sit on another object than the routine's owner, and be gone by now.
+    if (!renderer) co_return;
+    renderer->material.shader = shaderSpritesDefault;
+    renderer->color = engine::Color::White();
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+class Pirate;
+
+// What every level-side component reaches without a lookup of its own: the level's pirate and
+// the two shaders of the white hit flash. Lives for the whole process; after a level ends,
+// `pirate` reads empty until the next level fills it.
+class ResourceHolder {
+public:
+    ResourceHolder() = delete;
+
+    static const engine::Shader* shaderGUItext;
+    static const engine::Shader* shaderSpritesDefault;
+    static engine::Ref<Pirate> pirate;
+
+    // The level controller calls it at scene start, once the pirate exists.
+    static void FindResources(engine::Engine& engine);
+    // Shows the sprite as a white silhouette for 0.1 s of game time. Start it on one of the
+    // caller's own behaviours; flashes may overlap, each restores the normal look at its end.
+    static engine::Routine FillSpriteWhite(engine::Ref<engine::SpriteRenderer> renderer);
+};
+
+}  // namespace game

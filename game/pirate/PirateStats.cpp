@@ -1,0 +1,58 @@
+#include "game/pirate/PirateStats.h"
+
+#include "engine/core/Engine.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "game/level/ResourceHolder.h"
+#include "game/level/SavedKeys.h"
+#include "game/level/UI.h"
+#include "game/pirate/Pirate.h"
+#include "game/pirate/PirateAudio.h"
+#include "game/pirate/PirateStat.h"
+#include "game/services/GPGSIds.h"
+#include "game/services/GPS.h"
+
+namespace game {
+
+void PirateStats::Describe(engine::TypeBuilder<PirateStats>& type) {
+    type.Field("maxHealth", &PirateStats::maxHealth)
+        .Field("damage", &PirateStats::damage)
+        .Field("protection", &PirateStats::protection)
+        .Field("specialDamage", &PirateStats::specialDamage)
+        .Field("specialRating", &PirateStats::specialRating);
+}
+
+void PirateStats::OnCreate() {
+    pirate = GetComponentInParent<Pirate>();
+    AddUpgrades();
+    Health = maxHealth;
+    spriteRenderer = GetComponentInChildren<engine::SpriteRenderer>();
+}
+
+void PirateStats::AddUpgrades() {
+    const engine::PreferencesStore& prefs = engine().prefs();
+    auto bought = [&](PirateStat stat) {
+        return static_cast<float>(prefs.GetInt(SavedKeys::UpgradeSum(pirate->number, static_cast<int>(stat))));
+    };
+    maxHealth += bought(PirateStat::Health);
+    damage += bought(PirateStat::Damage);
+    protection += bought(PirateStat::Protection);
+    specialDamage += bought(PirateStat::SpecialDamage);
+    specialRating += bought(PirateStat::Luck);
+}
+
+void PirateStats::SetHealth(float value) {
+    if (pirate->state == State::dead) return;
+    if (value < Health && spriteRenderer) StartRoutine(ResourceHolder::FillSpriteWhite(spriteRenderer));
+    Health = value;
+    if (pirate->ui) pirate->ui->SetPirateHealtbarValue((maxHealth - value) / maxHealth);
+    // Dying sets the state at once, so this starts only once.
+    if (Health < 1.0f) StartRoutine(pirate->Die());
+}
+
+void PirateStats::HealInPercents(int hp, bool isRum) {
+    GPS::incAchice(GPGSIds::achievement_tippler, 1);
+    if (isRum) pirate->pirateAudio->Play(SoundType::Heal);
+    SetHealth(Health + static_cast<float>(hp) / 100.0f * maxHealth);
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/world/FollowCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "game/pirate/Pirate.h"
+
+namespace game {
+
+void FollowCamera::OnStart() {
+    if (auto* found = engine().FindFirst<Pirate>()) pirate_ = &found->object();
+    if (pirate_) transform().SetPosition(Target());
+}
+
+void FollowCamera::OnLateFrame() {
+    if (!pirate_) return;
+    // Frame-rate independent easing: the same share of the gap closes per second.
+    float share = 1.0f - std::exp(-smoothing * engine().time().unscaledDelta());
+    engine::Vec2 at = transform().position();
+    transform().SetPosition(at + (Target() - at) * share);
+}
+
+engine::Vec2 FollowCamera::Target() const {
+    engine::Vec2 target = pirate_->transform().position() + offset;
+    target.y = std::max(target.y, lowestY);
+    return target;
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Vec2.h"
+
+namespace game {
+
+// Keeps the level's camera on the pirate: eases towards him every frame, a little above his
+// feet, never below the floor line the scene sets.
+class FollowCamera : public engine::Behaviour {
+public:
+    static constexpr const char* kTypeName = "FollowCamera";
+    static void Describe(engine::TypeBuilder<FollowCamera>& type) {
+        type.Field("offset", &FollowCamera::offset)
+            .Field("smoothing", &FollowCamera::smoothing)
+            .Field("lowestY", &FollowCamera::lowestY);
+    }
+
+    engine::Vec2 offset{0.0f, 1.5f};
+    float smoothing = 6.0f;   // per second; higher follows tighter
+    float lowestY = -1000.0f; // the view's centre never drops below this
+
+    void OnStart() override;
+    void OnLateFrame() override;
+
+private:
+    engine::Vec2 Target() const;
+    engine::Ref<engine::SceneObject> pirate_;
+};
+
+}  // namespace game

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "LevelScene.h"
+#include "engine/ui/UiImage.h"
+#include "game/pirate/PirateStats.h"
+
+namespace game::testing {
+namespace {
+
+class LevelHudTest : public LevelScene {};
+
+TEST_F(LevelHudTest, ShowsOnlyThePanelOfTheLevelsMode) {
+    AddLevel("map1", {.platformer = true});
+    Load("map1");
+    EXPECT_TRUE(Object("PlatformerPanel").activeSelf());
+    EXPECT_FALSE(Object("ShipPanel").activeSelf());
+    EXPECT_FALSE(log.Contains("ship"));
+
+    AddLevel("map2", {.platformer = false});
+    Load("map2");
+    EXPECT_TRUE(Object("ShipPanel").activeSelf());
+    EXPECT_FALSE(Object("PlatformerPanel").activeSelf());
+    EXPECT_TRUE(log.Contains("ship"));
+}
+
+TEST_F(LevelHudTest, PauseTwiceResumes) {
+    AddLevel("map1");
+    Load("map1");
+    Press("PauseButtonUI");
+    EXPECT_TRUE(Object("PauseMenu").activeSelf());
+    EXPECT_FLOAT_EQ(engine.time().timeScale(), 0.0f);
+    Press("PauseButtonUI");
+    EXPECT_FALSE(Object("PauseMenu").activeSelf());
+    EXPECT_FLOAT_EQ(engine.time().timeScale(), 1.0f);
+}
+
+TEST_F(LevelHudTest, MenuButtonsLeaveWithTimeRunning) {
+    struct Case {
+        const char* scene;
+        int sceneLevel;  // the controller's setting
+        bool won;
+        const char* operation;
+        const char* loads;
+    };
+    for (const Case& c : {Case{"map5", 0, true, "NextLevelButtonUI", "map6"},
+                          Case{"map23", 0, true, "NextLevelButtonUI", "main"},
+                          // Not won (an arena level): the scene's own number leads on.
+                          Case{"map7", 7, false, "NextLevelButtonUI", "map8"},
+                          Case{"map5", 0, true, "ExitButtonUI", "main"}}) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.operation);
+        AddLevel(c.scene, {.currentLevel = c.sceneLevel});
+        if (std::string(c.loads) != "main") AddLevel(c.loads);
+        Load(c.scene);
+        if (c.won) {
+            engine.random().Queue(0);
+            EnterFinish();
+        }
+        engine.time().SetTimeScale(0.0f);
+        Object("WinMenu").SetActive(true);
+        Press(c.operation);
+        driver.RunFrames(1);
+        EXPECT_EQ(engine.activeSceneName(), c.loads);
+        EXPECT_FLOAT_EQ(engine.time().timeScale(), 1.0f);
+    }
+}
+
+TEST_F(LevelHudTest, RestartReloadsTheLevelWithTimeRunningAndSometimesAnAd) {
+    AddLevel("map4");
+    // One restart in three asks for an interstitial: a draw in [0, 3) of exactly 1.
+    for (auto [draw, requested] : {std::pair{1, 1}, std::pair{0, 0}, std::pair{2, 0}}) {
+        SCOPED_TRACE(draw);
+        Load("map4");
+        engine::Ref<LevelController> before = &level();
+        engine.time().SetTimeScale(0.0f);  // as after the pirate's death
+        Object("LoseMenu").SetActive(true);
+        adsRequested = 0;
+        engine.random().Queue(draw);
+        Press("RestartButtonUI");
+        driver.RunFrames(1);
+        EXPECT_EQ(engine.activeSceneName(), "map4");
+        EXPECT_FALSE(before);
+        EXPECT_FALSE(Object("LoseMenu").activeSelf());
+        EXPECT_FLOAT_EQ(engine.time().timeScale(), 1.0f);
+        EXPECT_EQ(adsRequested, requested);
+    }
+}
+
+TEST_F(LevelHudTest, RunButtonsWriteAbsoluteValues) {
+    AddLevel("map1");
+    Load("map1");
+    Button("RightUIPointerDown").Press();
+    EXPECT_FLOAT_EQ(PirateHandle::horizontal, 1.0f);
+    Button("LeftUIPointerDown").Press();
+    EXPECT_FLOAT_EQ(PirateHandle::horizontal, -1.0f);
+    // Right is still held, yet letting go of left stops the run.
+    Button("LeftUIPointerDown").Release();
+    EXPECT_FLOAT_EQ(PirateHandle::horizontal, 0.0f);
+}
+
+TEST_F(LevelHudTest, TheJumpButtonDrivesThePiratesController) {
+    AddLevel("map1");
+    Load("map1");
+    driver.RunFrames(10);  // on the ground
+    Press("JumpButtonUI");
+    EXPECT_EQ(pirate().state, State::jump);
+}
+
+TEST_F(LevelHudTest, HealthBarsFollowTheirFractions) {
+    AddLevel("map1");
+    Load("map1");
+    auto& bar = Component<engine::UiImage>("PirateBar");
+    PirateStats& stats = *pirate().stats;
+    stats.SetHealth(stats.maxHealth);
+    EXPECT_FLOAT_EQ(bar.fillAmount, 1.0f);
+    stats.SetHealth(stats.maxHealth / 2.0f);
+    EXPECT_FLOAT_EQ(bar.fillAmount, 0.5f);
+
+    UI& hud = Component<UI>("HUD");
+    hud.ShowSkeletonHealthbar(0.25f);
+    EXPECT_TRUE(Object("SkeletonBar").activeSelf());
+    EXPECT_FLOAT_EQ(Component<engine::UiImage>("EnemyFill").fillAmount, 0.25f);
+    hud.HideSkeletonHealthbar();
+    EXPECT_FALSE(Object("SkeletonBar").activeSelf());
+}
+
+TEST_F(LevelHudTest, ClosingTheTutorialHidesIt) {
+    AddLevel("map1");
+    Load("map1");
+    Object("Tutorial").SetActive(true);
+    Press("CloseTutorialUI");
+    EXPECT_FALSE(Object("Tutorial").activeSelf());
+}
+
+}  // namespace
+}  // namespace game::testing
