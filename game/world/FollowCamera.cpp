@@ -23,7 +23,7 @@ void FollowCamera::OnLateFrame() {
 
 engine::Vec2 FollowCamera::Target() const {
     engine::Vec2 target = pirate_->transform().position() + offset;
-    target.y = std::max(target.y, lowestY);
+    target.y = std::clamp(target.y, lowestY, std::max(lowestY, highestY));
     return target;
 }
 

@@ -9,19 +9,21 @@
 namespace game {
 
 // Keeps the level's camera on the pirate: eases towards him every frame, a little above his
-// feet, never below the floor line the scene sets.
+// feet, with the view's centre kept between two heights the scene sets.
 class FollowCamera : public engine::Behaviour {
 public:
     static constexpr const char* kTypeName = "FollowCamera";
     static void Describe(engine::TypeBuilder<FollowCamera>& type) {
         type.Field("offset", &FollowCamera::offset)
             .Field("smoothing", &FollowCamera::smoothing)
-            .Field("lowestY", &FollowCamera::lowestY);
+            .Field("lowestY", &FollowCamera::lowestY)
+            .Field("highestY", &FollowCamera::highestY);
     }
 
     engine::Vec2 offset{0.0f, 1.5f};
     float smoothing = 6.0f;   // per second; higher follows tighter
-    float lowestY = -1000.0f; // the view's centre never drops below this
+    float lowestY = -1000.0f;  // the view's centre never drops below this
+    float highestY = 1000.0f;  // nor rises above this
 
     void OnStart() override;
     void OnLateFrame() override;

@@ -1,0 +1,61 @@
+#include <string>
+
+#include "e2e/ScriptedRun.h"
+
+namespace {
+
+using e2e::RunResult;
+using e2e::ScriptedPlay;
+
+// Holds the right button and taps jump the whole way, as a player on a phone would.
+std::string RunRightAndJump(int taps) {
+    std::string script = "down RightButton\n";
+    for (int i = 0; i < taps; ++i) script += "wait 0.45\nclick JumpButton\n";
+    return script + "up RightButton\n";
+}
+
+TEST_F(ScriptedPlay, AFreshPlayerRunsMapZeroByTouchToTheFlagAndGoesOn) {
+    RunResult run = Play("click PlayButton\nframes 2\n" + RunRightAndJump(48) + "dump\nclick NextButton\nframes 2\ndump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    auto scenes = Records(run, "scene");
+    ASSERT_EQ(scenes.size(), 3u);
+    EXPECT_EQ(scenes[0]["name"], "main");
+    EXPECT_EQ(scenes[1]["name"], "map0");
+    EXPECT_EQ(scenes[2]["name"], "map1");
+
+    auto states = Records(run, "state");
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_TRUE(Shows(states[0], "HUD", "WinMenu"));
+    EXPECT_EQ(states[0]["prefs"]["countUnlockedLevels"], 1);
+    EXPECT_EQ(states[0]["texts"]["Reward"], "0");
+    EXPECT_FALSE(Shows(states[1], "HUD", "WinMenu"));
+
+    bool reported = false;
+    for (const auto& games : Records(run, "games"))
+        reported = reported || (games["op"] == "score" && games["id"] == "leaderboard_discoverers" && games["value"] == 1);
+    EXPECT_TRUE(reported) << "the first win reports the new highest level";
+}
+
+TEST_F(ScriptedPlay, TheShipLevelIsFloatedToItsFinish) {
+    RunResult run = Play("axis Horizontal 1\nwait 10\naxis Horizontal 0\ndump\n", "--scene map2");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    nlohmann::json state = LastState(run);
+    EXPECT_TRUE(Shows(state, "HUD", "ShipPanel"));
+    EXPECT_FALSE(Shows(state, "HUD", "PlatformerPanel"));
+    EXPECT_TRUE(Shows(state, "HUD", "WinMenu"));
+    bool saidShip = false;
+    for (const auto& log : Records(run, "log")) saidShip = saidShip || log["text"] == "ship";
+    EXPECT_TRUE(saidShip);
+}
+
+TEST_F(ScriptedPlay, ProgressSurvivesARestart) {
+    prefs_ = (dir_ / "progress.sqlite").string();
+    ASSERT_EQ(Play("axis Horizontal 1\nwait 10\n", "--scene map2").exitCode, 0);
+    RunResult again = Play("dump\n");
+    ASSERT_EQ(again.exitCode, 0) << again.errors;
+    EXPECT_EQ(LastState(again)["prefs"]["countUnlockedLevels"], 0) << "map2 is above the highest level: no unlock";
+    EXPECT_TRUE(LastState(again)["prefs"].contains("cash"));
+}
+
+}  // namespace

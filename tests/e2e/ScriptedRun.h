@@ -1,0 +1,77 @@
+// Runs the cutlass command as a player's script would, and reads what it leaves behind.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::vector<nlohmann::json> trace;
+    std::string errors;
+};
+
+class ScriptedPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("cutlass-e2e-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    RunResult Play(const std::string& script, const std::string& extraOptions = "") {
+        std::ofstream(dir_ / "play.script") << script;
+        std::string command = std::string("'") + CUTLASS_BINARY + "' --headless --prefs '" + prefs_ + "' --seed 7 --language en" +
+                              " --script '" + (dir_ / "play.script").string() + "' --trace '" +
+                              (dir_ / "trace.jsonl").string() + "' --screenshots '" + dir_.string() + "' " +
+                              extraOptions + " 2> '" + (dir_ / "stderr.txt").string() + "'";
+        RunResult run;
+        int status = std::system(command.c_str());
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream trace(dir_ / "trace.jsonl");
+        for (std::string line; std::getline(trace, line);) run.trace.push_back(nlohmann::json::parse(line));
+        std::stringstream errors;
+        errors << std::ifstream(dir_ / "stderr.txt").rdbuf();
+        run.errors = errors.str();
+        return run;
+    }
+
+    static std::vector<nlohmann::json> Records(const RunResult& run, const std::string& ev) {
+        std::vector<nlohmann::json> found;
+        for (const auto& record : run.trace)
+            if (record["ev"] == ev) found.push_back(record);
+        return found;
+    }
+
+    // The last state record of a run, or null.
+    static nlohmann::json LastState(const RunResult& run) {
+        auto states = Records(run, "state");
+        return states.empty() ? nlohmann::json() : states.back();
+    }
+
+    static bool Shows(const nlohmann::json& state, const std::string& canvas, const std::string& object) {
+        if (!state.contains("ui") || !state["ui"].contains(canvas)) return false;
+        for (const auto& name : state["ui"][canvas])
+            if (name == object) return true;
+        return false;
+    }
+
+    fs::path dir_;
+    std::string prefs_ = ":memory:";
+};
+
+}  // namespace e2e
