@@ -86,7 +86,8 @@ void Engine::LoadSceneNow(const std::string& name) {
 
 void Engine::ReplaceScene(const std::string& name) {
     ClearRoots(sceneRoots_);
-    pendingDestroys_.clear();
+    // Objects kept across the load keep their appointments; the others are gone already.
+    std::erase_if(pendingDestroys_, [](const PendingDestroy& pending) { return !pending.object; });
     sceneName_ = name;
     building_ = true;
     try {

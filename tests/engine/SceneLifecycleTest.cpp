@@ -130,6 +130,17 @@ TEST_F(SceneLifecycleTest, KeptObjectSurvivesLoads) {
     EXPECT_NE(nullptr, engine.FindFirst<test::LateRecorder>());
 }
 
+TEST_F(SceneLifecycleTest, AKeptObjectsDelayedDestroySurvivesALoad) {
+    engine.LoadSceneNow("level");
+    SceneObject& kept = engine.CreateObject("overlay");
+    engine.KeepAcrossLoads(kept);
+    engine::Ref<SceneObject> ref(kept);
+    engine.Destroy(kept, 0.05f);
+    engine.LoadSceneNow("other");
+    for (int i = 0; i < 6; ++i) engine.Frame(kFrame);
+    EXPECT_FALSE(ref);
+}
+
 TEST_F(SceneLifecycleTest, DestroyWaitsForTheFrameEndAndEmptiesRefs) {
     engine.LoadSceneNow("level");
     SceneObject& second = *engine.FindObject("second");
