@@ -1,5 +1,6 @@
 #include "game/GameComponents.h"
 
+#include "game/enemies/EnemyComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/meta/MetaComponents.h"
 #include "game/pirate/PirateComponents.h"
@@ -11,6 +12,7 @@ namespace game {
 void RegisterGameComponents() {
     RegisterLevelComponents();
     RegisterPirateComponents();
+    RegisterEnemyComponents();
     RegisterWorldComponents();
     RegisterMetaComponents();
     RegisterServiceComponents();

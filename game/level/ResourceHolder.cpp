@@ -15,11 +15,11 @@ void ResourceHolder::FindResources(engine::Engine& engine) {
     pirate = engine.FindFirst<Pirate>();
 }
 
-engine::Routine ResourceHolder::FillSpriteWhite(engine::Ref<engine::SpriteRenderer> renderer) {
+engine::Routine ResourceHolder::FillSpriteWhite(engine::Ref<engine::SpriteRenderer> renderer, double seconds) {
     if (!renderer) co_return;
     renderer->material.shader = shaderGUItext;
     renderer->color = engine::Color::White();
-    co_await engine::WaitSeconds(0.1);
+    co_await engine::WaitSeconds(seconds);
     // The renderer may sit on another object than the routine's owner, and be gone by now.
     if (!renderer) co_return;
     renderer->material.shader = shaderSpritesDefault;

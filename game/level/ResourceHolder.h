@@ -26,9 +26,10 @@ public:
 
     // The level controller calls it at scene start, once the pirate exists.
     static void FindResources(engine::Engine& engine);
-    // Shows the sprite as a white silhouette for 0.1 s of game time. Start it on one of the
-    // caller's own behaviours; flashes may overlap, each restores the normal look at its end.
-    static engine::Routine FillSpriteWhite(engine::Ref<engine::SpriteRenderer> renderer);
+    // Shows the sprite as a white silhouette for 0.1 s of game time (props flash shorter).
+    // Start it on one of the caller's own behaviours; flashes may overlap, each restores the
+    // normal look at its end.
+    static engine::Routine FillSpriteWhite(engine::Ref<engine::SpriteRenderer> renderer, double seconds = 0.1);
 };
 
 }  // namespace game

@@ -1,10 +1,15 @@
 #include "game/meta/MetaComponents.h"
 
 #include "engine/core/ComponentType.h"
+#include "game/meta/MenuServices.h"
 #include "game/meta/SceneButton.h"
 
 namespace game {
 
-void RegisterMetaComponents() { engine::ComponentRegistry::Instance().Register<SceneButton>(); }
+void RegisterMetaComponents() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    registry.Register<SceneButton>();
+    registry.Register<MenuServices>();
+}
 
 }  // namespace game

@@ -5,8 +5,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "game/enemies/Skeleton.h"
 #include "game/level/LevelController.h"
 #include "game/level/UI.h"
+#include "game/pirate/PirateAttackProcessor.h"
 #include "game/pirate/PirateAudio.h"
 #include "game/pirate/PirateStats.h"
 #include "game/pirate/PlatformerHandle.h"
@@ -40,6 +42,7 @@ void Pirate::OnCreate() {
     pirateAudio = GetComponent<PirateAudio>();
     levelController = engine().FindFirst<LevelController>();
     stats = GetComponent<PirateStats>();
+    attackProcessor = GetComponent<PirateAttackProcessor>();
     SetUpForMode();
 }
 
@@ -57,6 +60,12 @@ void Pirate::SetUpForMode() {
 
 void Pirate::OnPhysicsStep() {
     if (state != State::dead) inputSystem->Input();
+}
+
+void Pirate::OnTriggerEnter(engine::Collider& other) {
+    // Meeting a skeleton shows how much of it is left; ports have no HUD.
+    auto* skeleton = other.GetComponent<Skeleton>();
+    if (skeleton && ui) ui->ShowSkeletonHealthbar(skeleton->GetPercentHealth());
 }
 
 void Pirate::SetCash(int value) {
@@ -89,7 +98,8 @@ void Pirate::TakeDamage(int amount) {
 }
 
 void Pirate::ClickHit() {
-    // TODO: strike through PirateAttackProcessor once the pirate carries one.
+    if (state == State::dead || attackProcessor->coroutineAttackRunning) return;
+    StartRoutine(attackProcessor->Attack());
 }
 
 void Pirate::Swim() {

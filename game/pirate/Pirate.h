@@ -15,6 +15,7 @@ namespace game {
 
 class InputSystem;
 class LevelController;
+class PirateAttackProcessor;
 class PirateAudio;
 class PirateStats;
 class UI;
@@ -35,6 +36,7 @@ public:
     engine::Ref<PirateAudio> pirateAudio;
     engine::Ref<UI> ui;
     engine::Ref<PirateStats> stats;
+    engine::Ref<PirateAttackProcessor> attackProcessor;
 
     // Coins collected in this level; a positive value rings the coin sound 0.38 s later.
     int cash() const { return Cash; }
@@ -52,6 +54,7 @@ public:
 
     void OnCreate() override;
     void OnPhysicsStep() override;
+    void OnTriggerEnter(engine::Collider& other) override;
 
 private:
     // Keeps the controller of the level's mode and tunes the body for it.

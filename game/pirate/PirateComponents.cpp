@@ -1,7 +1,9 @@
 #include "game/pirate/PirateComponents.h"
 
 #include "engine/core/ComponentType.h"
+#include "game/pirate/Gun.h"
 #include "game/pirate/Pirate.h"
+#include "game/pirate/PirateAttackProcessor.h"
 #include "game/pirate/PirateAudio.h"
 #include "game/pirate/PirateHandle.h"
 #include "game/pirate/PirateStats.h"
@@ -17,6 +19,8 @@ void RegisterPirateComponents() {
     registry.Register<Pirate>();
     registry.Register<Spawn>();
     registry.Register<PirateStats>();
+    registry.Register<PirateAttackProcessor>();
+    registry.Register<Gun>();
     registry.Register<PlatformerHandle>();
     registry.Register<ShipHandle>();
     registry.Register<PirateHandle>();

@@ -6,6 +6,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/enemies/Skeleton.h"
 #include "game/pirate/Pirate.h"
 #include "game/pirate/PirateAudio.h"
 #include "game/pirate/PirateHandle.h"
@@ -52,9 +53,10 @@ bool PlatformerHandle::CheckGround() const {
     if (pirate->state == State::swim) return true;
     auto colliders = engine().physics().OverlapCircle(transform().position(), kGroundCheckRadius);
     if (colliders.size() < 2) return false;
-    // The pirate's own colliders and trigger zones are no ground.
+    // The pirate's own colliders, skeletons and trigger zones are no ground.
     return std::any_of(colliders.begin(), colliders.end(), [](const engine::Collider* collider) {
-        return !collider->isTrigger() && !collider->object().GetComponentInParent<Pirate>();
+        return !collider->isTrigger() && !collider->GetComponent<Skeleton>() &&
+               !collider->object().GetComponentInParent<Pirate>();
     });
 }
 

@@ -19,7 +19,9 @@
 #include "engine/ui/UiImage.h"
 #include "game/level/LevelController.h"
 #include "game/level/UI.h"
+#include "game/pirate/Gun.h"
 #include "game/pirate/Pirate.h"
+#include "game/pirate/PirateAttackProcessor.h"
 #include "game/pirate/PirateAudio.h"
 #include "game/pirate/PirateHandle.h"
 #include "game/pirate/PirateStats.h"
@@ -51,6 +53,10 @@ struct PirateOptions {
     float maxHealth = 100.0f;
     float protection = 0.0f;
     int number = 0;
+    float attackDelay = 0.2f;
+    float delayAfterHit = 0.3f;
+    float distanceToWeapon = 0.5f;
+    float gunDistance = 0.0f;  // above 0: a ranged pirate, muzzle 0.6 ahead of him
 };
 
 // A level as the game builds it: the spawner first in scene order (only the creation order puts
@@ -95,6 +101,8 @@ protected:
     }
     bool LoseMenuShows() { return loseMenu_ && loseMenu_->activeSelf(); }
     float HealthBarFill() { return healthBar_->fillAmount; }
+    bool SkeletonBarShows() { return skeletonBar_->activeSelf(); }
+    float SkeletonBarFill() { return skeletonBar_->GetComponent<engine::UiImage>()->fillAmount; }
     bool Flashing() { return pirate().GetComponent<engine::SpriteRenderer>()->material.shader->look() == engine::Shader::Look::Flat; }
 
     engine::Engine engine;
@@ -122,6 +130,11 @@ private:
         auto& bar = e.CreateObject("PirateBar", &hud).AddComponent<engine::UiImage>();
         SetReference(ui, "pirateContent", bar);
         healthBar_ = bar;
+        engine::SceneObject& skeletonBar = e.CreateObject("SkeletonBar", &hud);
+        skeletonBar.SetActive(false);
+        SetReference(ui, "SkeletonHealthBar", skeletonBar);
+        SetReference(ui, "enemyContent", skeletonBar.AddComponent<engine::UiImage>());
+        skeletonBar_ = skeletonBar;
     }
 
     static void SetReference(UI& ui, const char* field, engine::Referenceable& target) {
@@ -162,10 +175,21 @@ private:
         audio.openChest = Clip("chest");
         root.AddComponent<PlatformerHandle>();
         root.AddComponent<ShipHandle>();
+        auto& attack = root.AddComponent<PirateAttackProcessor>();
+        attack.attackDelay = options.attackDelay;
+        attack.delayAfterHit = options.delayAfterHit;
+        attack.distanceToWeapon = options.distanceToWeapon;
+        if (options.gunDistance <= 0.0f) return;
+        engine::SceneObject& muzzle = root.CreateChild("Muzzle");
+        muzzle.transform().SetLocalPosition({0.6f, 0.0f});
+        auto& gun = root.AddComponent<Gun>();
+        gun.originPoint = muzzle;
+        gun.distance = options.gunDistance;
     }
 
     engine::Ref<engine::SceneObject> loseMenu_;
     engine::Ref<engine::UiImage> healthBar_;
+    engine::Ref<engine::SceneObject> skeletonBar_;
 };
 
 }  // namespace game::testing

@@ -1,0 +1,35 @@
+#include "game/enemies/Damageable.h"
+
+#include "engine/core/Engine.h"
+#include "game/level/ResourceHolder.h"
+
+namespace game {
+namespace {
+
+constexpr float kFlashSeconds = 0.09f;
+
+}  // namespace
+
+void Damageable::OnStart() {
+    heatlth = maxHealth;
+    sprite = GetComponentInChildren<engine::SpriteRenderer>();
+}
+
+void Damageable::TakeDamage(int damage) {
+    if (broken) return;
+    StartRoutine(FillSpriteWhite(kFlashSeconds));
+    heatlth -= damage;
+    if (heatlth > 0) return;
+    broken = true;
+    Die();
+}
+
+void Damageable::Die() {
+    engine().Destroy(object());
+}
+
+engine::Routine Damageable::FillSpriteWhite(float duration) {
+    return ResourceHolder::FillSpriteWhite(sprite, duration);
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#include "game/pirate/Gun.h"
+
+#include "engine/core/Engine.h"
+#include "game/level/ResourceHolder.h"
+#include "game/pirate/InputSystem.h"
+#include "game/pirate/Pirate.h"
+
+namespace game {
+
+void Gun::Describe(engine::TypeBuilder<Gun>& type) {
+    type.Field("originPoint", &Gun::originPoint).Field("distance", &Gun::distance);
+}
+
+std::optional<engine::RaycastHit> Gun::GetRaycast() const {
+    return engine().physics().RayCast(Muzzle(), Facing(), distance);
+}
+
+engine::Vec2 Gun::Muzzle() const { return originPoint ? originPoint->transform().position() : transform().position(); }
+
+engine::Vec2 Gun::RayEnd() const { return Muzzle() + Facing() * distance; }
+
+engine::Vec2 Gun::Facing() const {
+    // The pirate is drawn facing right until his first turn, so that is where he aims.
+    const Pirate* current = ResourceHolder::pirate.Get();
+    const bool left = current && current->inputSystem && current->inputSystem->GetDirection() < 0;
+    return {left ? -1.0f : 1.0f, 0.0f};
+}
+
+}  // namespace game
