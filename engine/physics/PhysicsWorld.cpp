@@ -84,8 +84,12 @@ bool PhysicsWorld::Impl::PullFromObject(detail::BodyLink& link) {
     link.position = position;
     link.rotation = rotation;
     b2Body& body = *link.body;
+    bool still = body.GetType() == b2_staticBody;
+    // What it touched where it was must wake too, or a sleeping partner never hears it leave.
+    if (still)
+        for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
     body.SetTransform(physics::ToB2(position), rotation * physics::kRadiansPerDegree);
-    if (body.GetType() == b2_staticBody)
+    if (still)
         WakeAround(body);
     else
         body.SetAwake(true);

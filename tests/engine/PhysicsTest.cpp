@@ -425,6 +425,22 @@ TEST_F(PhysicsTrigger, AppearingOverASleepingBodyWakesIt) {
     EXPECT_EQ(Events{"enter:coin"}, Log(ball));
 }
 
+TEST_F(PhysicsTrigger, MovingAwayFromASleepingBodyLeavesIt) {
+    Zone("ground", {0, -1}, {20, 1}, false);
+    SceneObject& ball = engine.CreateObject("ball");
+    ball.AddComponent<TriggerLog>();
+    ball.AddComponent<Body>();
+    ball.AddComponent<CircleCollider>();
+    SceneObject& zone = Zone("zone", {0, 0});
+    Run(3.0);  // lands inside the zone and falls asleep
+    ASSERT_EQ(Events{"enter:zone"}, Log(ball));
+
+    zone.transform().SetPosition({8, 0});
+    engine.Frame(kStep);
+    EXPECT_EQ((Events{"enter:zone", "leave:zone"}), Log(ball));
+    EXPECT_EQ((Events{"enter:ball", "leave:ball"}), Log(zone));
+}
+
 // ---- Queries
 
 TEST_F(PhysicsQuery, OverlapCircleIncludesTriggersSkipsDisabledInCreationOrder) {
