@@ -51,11 +51,14 @@ TEST_F(ScriptedPlay, TheShipLevelIsFloatedToItsFinish) {
 
 TEST_F(ScriptedPlay, ProgressSurvivesARestart) {
     prefs_ = (dir_ / "progress.sqlite").string();
-    ASSERT_EQ(Play("axis Horizontal 1\nwait 10\n", "--scene map2").exitCode, 0);
+    RunResult won = Play("load map0\nframes 2\n" + RunRightAndJump(48) + "dump\n");
+    ASSERT_EQ(won.exitCode, 0) << won.errors;
+    ASSERT_TRUE(Shows(LastState(won), "HUD", "WinMenu"));
+
     RunResult again = Play("dump\n");
     ASSERT_EQ(again.exitCode, 0) << again.errors;
-    EXPECT_EQ(LastState(again)["prefs"]["countUnlockedLevels"], 0) << "map2 is above the highest level: no unlock";
-    EXPECT_TRUE(LastState(again)["prefs"].contains("cash"));
+    EXPECT_EQ(LastState(again)["prefs"]["countUnlockedLevels"], 1);
+    EXPECT_EQ(LastState(again)["prefs"]["cash"], 0);
 }
 
 }  // namespace
