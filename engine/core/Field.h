@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -61,14 +62,47 @@ template <> struct FieldTraits<int> : ScalarFieldTraits<int> {};
 template <> struct FieldTraits<float> : ScalarFieldTraits<float> {};
 template <> struct FieldTraits<std::string> : ScalarFieldTraits<std::string> {};
 
+// An enum names its values for data by specialising this with
+//   static constexpr std::pair<T, const char*> kValues[] = {{T::A, "A"}, ...};
+// Data may then write the name; the number still reads, so older files keep working.
+template <class T>
+struct EnumNames;
+
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
-    static nlohmann::json ToJson(const T& value) { return static_cast<int>(value); }
+    static constexpr bool kNamed = requires { EnumNames<T>::kValues; };
+
+    static nlohmann::json ToJson(const T& value) {
+        if constexpr (kNamed)
+            for (const auto& [known, name] : EnumNames<T>::kValues)
+                if (known == value) return name;
+        return static_cast<int>(value);
+    }
     static void FromJson(const nlohmann::json& json, T& value, const FieldContext*) {
-        if (!json.is_number_integer()) throw FieldError("expected an integer");
+        if constexpr (kNamed) {
+            if (json.is_string()) {
+                for (const auto& [known, name] : EnumNames<T>::kValues)
+                    if (json.get<std::string>() == name) {
+                        value = known;
+                        return;
+                    }
+                throw FieldError("expected one of " + Choices());
+            }
+        }
+        if (!json.is_number_integer())
+            throw FieldError(kNamed ? "expected one of " + Choices() : std::string("expected an integer"));
         value = static_cast<T>(json.get<int>());
     }
     static void Remap(T&, const RefRemap&) {}
+
+private:
+    static std::string Choices() {
+        std::string choices;
+        if constexpr (kNamed)
+            for (const auto& [known, name] : EnumNames<T>::kValues)
+                choices += (choices.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+        return choices;
+    }
 };
 
 template <>

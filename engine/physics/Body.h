@@ -10,6 +10,12 @@ namespace engine {
 
 enum class BodyType { Dynamic, Kinematic, Static };
 
+template <>
+struct EnumNames<BodyType> {
+    static constexpr std::pair<BodyType, const char*> kValues[] = {
+        {BodyType::Dynamic, "Dynamic"}, {BodyType::Kinematic, "Kinematic"}, {BodyType::Static, "Static"}};
+};
+
 // Makes its object (and the colliders on it and below it) move under physics. Dynamic bodies
 // fall and get pushed; kinematic ones move only by their velocity; static ones stay put unless
 // code moves the object. Settings changed before creation apply at creation.

@@ -13,6 +13,11 @@ class DrawTarget;
 
 enum class ImageFillMethod { Horizontal };
 
+template <>
+struct EnumNames<ImageFillMethod> {
+    static constexpr std::pair<ImageFillMethod, const char*> kValues[] = {{ImageFillMethod::Horizontal, "Horizontal"}};
+};
+
 // A sprite (or, without one, a flat rectangle of its colour) filling its UI rectangle.
 class UiImage : public Behaviour {
 public:

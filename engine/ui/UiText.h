@@ -25,6 +25,16 @@ enum class TextAlignment {
     LowerRight,
 };
 
+template <>
+struct EnumNames<TextAlignment> {
+    static constexpr std::pair<TextAlignment, const char*> kValues[] = {
+        {TextAlignment::UpperLeft, "UpperLeft"},     {TextAlignment::UpperCenter, "UpperCenter"},
+        {TextAlignment::UpperRight, "UpperRight"},   {TextAlignment::MiddleLeft, "MiddleLeft"},
+        {TextAlignment::MiddleCenter, "MiddleCenter"}, {TextAlignment::MiddleRight, "MiddleRight"},
+        {TextAlignment::LowerLeft, "LowerLeft"},     {TextAlignment::LowerCenter, "LowerCenter"},
+        {TextAlignment::LowerRight, "LowerRight"}};
+};
+
 // A label in the UI font. Text may run outside its rectangle; it is never clipped.
 class UiText : public Behaviour {
 public:
