@@ -104,18 +104,17 @@ int Session::RunScript() {
 }
 
 void Session::RunUntilQuit() {
-    for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
-        if (!frontEnd_->PumpEvents(engine_)) break;
-        engine_.SetScreenSize(frontEnd_->screenSize());
-        engine_.Frame(frontEnd_->NextFrameDelta());
-    }
+    for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame)
+        if (!Step(frontEnd_->NextFrameDelta())) break;
 }
 
-bool Session::RunFrame() {
+// Scripted runs keep the fixed frame even in a window, so they replay exactly.
+bool Session::RunFrame() { return Step(engine::HeadlessDriver::kFrameSeconds); }
+
+bool Session::Step(double realDelta) {
     if (!frontEnd_->PumpEvents(engine_)) return false;
     engine_.SetScreenSize(frontEnd_->screenSize());
-    // Scripted runs keep the fixed frame even in a window, so they replay exactly.
-    engine_.Frame(engine::HeadlessDriver::kFrameSeconds);
+    engine_.Frame(realDelta);
     return true;
 }
 

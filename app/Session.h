@@ -35,6 +35,8 @@ private:
     void ConfigureDevice();
     int RunScript();
     void RunUntilQuit();
+    // One frame: the front end's input, its screen size, then the engine. False once closed.
+    bool Step(double realDelta);
 
     const Options& options_;
     // Before the engine: its scenes and templates read through the library.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/HeadlessDriver.h"
 #include "engine/platform/FrontEnd.h"
 
 namespace engine {
@@ -10,13 +11,11 @@ class Presentation;
 // drawing only when a screenshot is asked for.
 class HeadlessFrontEnd final : public FrontEnd {
 public:
-    static constexpr double kFrameSeconds = 1.0 / 60.0;
-
     HeadlessFrontEnd(Presentation& presentation, SizeI size);
 
     SizeI screenSize() const override { return size_; }
     bool PumpEvents(Engine&) override { return true; }
-    double NextFrameDelta() override { return kFrameSeconds; }
+    double NextFrameDelta() override { return HeadlessDriver::kFrameSeconds; }
     void DrawFrame(Engine&) override {}
     void SaveScreenshot(Engine& engine, const std::string& path) override;
     AudioDevice& audio() override { return silent_; }
