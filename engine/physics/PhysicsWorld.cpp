@@ -84,16 +84,17 @@ bool PhysicsWorld::Impl::PullFromObject(detail::BodyLink& link) {
     link.position = position;
     link.rotation = rotation;
     b2Body& body = *link.body;
-    bool still = body.GetType() == b2_staticBody;
-    // What it touched where it was must wake too, or a sleeping partner never hears it leave.
-    if (still)
-        for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+    if (body.GetType() == b2_staticBody) WakeTouching(body);
     body.SetTransform(physics::ToB2(position), rotation * physics::kRadiansPerDegree);
-    if (still)
+    if (body.GetType() == b2_staticBody)
         WakeAround(body);
     else
         body.SetAwake(true);
     return true;
+}
+
+void PhysicsWorld::Impl::WakeTouching(b2Body& body) {
+    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
 }
 
 void PhysicsWorld::Impl::WakeAround(b2Body& body) {

@@ -49,6 +49,9 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2DestructionListener {
     // Sleeping bodies near a shape that appeared or moved must wake, or they miss it.
     void WakeAround(b2Body& body);
     void WakeAround(b2Fixture& fixture);
+    // Before a static body moves or reshapes: whatever it touches where it is now must wake,
+    // or a sleeping partner never hears it leave.
+    void WakeTouching(b2Body& body);
     // Hands out the contact news gathered so far; safe to call from inside a delivery.
     void Deliver();
 
