@@ -7,22 +7,6 @@
 #include "game/pirate/PirateStats.h"
 
 namespace app {
-namespace {
-
-const char* StateName(game::State state) {
-    switch (state) {
-        case game::State::idle: return "idle";
-        case game::State::run: return "run";
-        case game::State::jump: return "jump";
-        case game::State::attack: return "attack";
-        case game::State::swim: return "swim";
-        case game::State::climb: return "climb";
-        case game::State::dead: return "dead";
-    }
-    return "unknown";
-}
-
-}  // namespace
 
 GameProbe MakePlayProbe() {
     GameProbe probe;
@@ -34,7 +18,7 @@ GameProbe MakePlayProbe() {
     probe.describePirate = [](engine::Engine&, engine::SceneObject& object, nlohmann::json& record) {
         game::Pirate* pirate = object.GetComponent<game::Pirate>();
         if (!pirate) return;
-        record["state"] = StateName(pirate->state);
+        record["state"] = engine::FieldTraits<game::State>::ToJson(pirate->state);
         record["coins"] = pirate->cash();
         if (pirate->stats) record["health"] = pirate->stats->health();
     };

@@ -11,6 +11,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Field.h"
+#include "engine/core/HeadlessDriver.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/ui/UiButton.h"
 
@@ -82,7 +83,7 @@ bool ScriptRunner::Execute(const Script& script, const ScriptCommand& command) {
     if (verb == "wait") {
         double seconds = Number(script, command, args[0]);
         if (seconds < 0) throw script.ErrorAt(command, "cannot wait a negative time");
-        return RunFrames(static_cast<int>(std::lround(seconds * 60.0)));
+        return RunFrames(static_cast<int>(std::lround(seconds / engine::HeadlessDriver::kFrameSeconds)));
     }
     if (verb == "frames") {
         int frames = WholeNumber(script, command, args[0]);

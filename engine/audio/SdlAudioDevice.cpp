@@ -175,8 +175,4 @@ void SdlAudioDevice::SetVolume(int voice, float volume) {
     if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
 
-int SdlAudioDevice::frequency() const { return impl_->frequency; }
-
-int SdlAudioDevice::outputChannels() const { return impl_->channels; }
-
 }  // namespace engine

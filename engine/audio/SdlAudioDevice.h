@@ -28,10 +28,6 @@ public:
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
 
-    // What the card was opened with, for the log.
-    int frequency() const;
-    int outputChannels() const;
-
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -19,8 +19,4 @@ Vec2 Camera::ScreenToWorld(Vec2 screenPoint, SizeI screen) const {
                                          (static_cast<float>(screen.h) * 0.5f - screenPoint.y) / scale};
 }
 
-Vec2 Camera::HalfExtents(SizeI screen) const {
-    return {orthographicSize * static_cast<float>(screen.w) / static_cast<float>(screen.h), orthographicSize};
-}
-
 }  // namespace engine

@@ -23,8 +23,6 @@ public:
     // Screen pixels: origin top-left, y down.
     Vec2 WorldToScreen(Vec2 world, SizeI screen) const;
     Vec2 ScreenToWorld(Vec2 screenPoint, SizeI screen) const;
-    // Half the view's width and height in world units.
-    Vec2 HalfExtents(SizeI screen) const;
 };
 
 }  // namespace engine

@@ -50,11 +50,6 @@ void SdlDrawTarget::Clear(Color color) {
     SDL_RenderClear(renderer_);
 }
 
-SDL_Texture* SdlDrawTarget::TextureFor(const Texture& texture) {
-    Cached* cached = Prepare(texture, Color::White());
-    return cached ? cached->texture : nullptr;
-}
-
 SdlDrawTarget::Cached* SdlDrawTarget::Prepare(const Texture& texture, Color tint) {
     Recent& recent = recent_[texture.id() % recent_.size()];
     Cached* cached = recent.cached;

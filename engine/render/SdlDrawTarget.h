@@ -44,9 +44,6 @@ public:
     void ForgetTexture(uint64_t id);
     size_t cachedTextureCount() const { return cache_.size(); }
 
-    // The texture's upload (made now if needed), for code that draws with SDL directly.
-    // Null when SDL could not make it.
-    SDL_Texture* TextureFor(const Texture& texture);
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:

@@ -64,7 +64,6 @@ private:
     std::unique_ptr<ServiceOverlay> overlay_;
     Kind shownKind_ = Kind::Interstitial;
     double shownAt_ = 0.0;
-    int countdownShown_ = 0;
     Ref<UiButton> closeButton_;
     Ref<UiText> countdown_;
 };

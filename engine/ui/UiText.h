@@ -56,8 +56,6 @@ public:
     // The glyphs for that pixel size and wrap width (0 = no wrapping), made again only when the
     // text, size, width or line alignment changed. Null for empty text.
     const Texture* Rendered(int pixelSize, int wrapWidth);
-    // What the last draw used.
-    const Texture* texture() const { return texture_.get(); }
 
 private:
     std::shared_ptr<const Texture> texture_;

@@ -22,7 +22,7 @@ void Rock::OnTriggerEnter(engine::Collider& other) {
     const engine::Vec2 v = GetComponent<engine::Body>()->velocity();
     if (std::abs(v.y) <= kHarmfulFall && std::abs(v.x) <= kHarmfulRoll) return;
     engine::Random& random = engine().random();
-    if (ITakeDamage* pirate = other.object().GetComponentInParent<Pirate>()) {
+    if (ITakeDamage* pirate = PirateOf(other)) {
         pirate->TakeDamage(random.Range(8, 18));
         return;
     }

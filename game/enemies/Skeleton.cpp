@@ -29,8 +29,6 @@ constexpr float kFacingRefresh = 1.3f;
 constexpr float kFacingJitter = 0.7f;
 constexpr double kRemoveAfterDeath = 4.0;
 
-bool IsPirates(const engine::Collider& collider) { return collider.object().GetComponentInParent<Pirate>() != nullptr; }
-
 }  // namespace
 
 void Skeleton::Describe(engine::TypeBuilder<Skeleton>& type) {
@@ -82,13 +80,13 @@ void Skeleton::MoveToPirate(int direction) {
 }
 
 void Skeleton::OnTriggerEnter(engine::Collider& other) {
-    if (!IsPirates(other)) return;
+    if (!PirateOf(other)) return;
     isFollow = true;
     if (!attackCoroutineRunning) lastRoutine = StartRoutine(Attack());
 }
 
 void Skeleton::OnTriggerLeave(engine::Collider& other) {
-    if (!IsPirates(other)) return;
+    if (!PirateOf(other)) return;
     if (ui) ui->HideSkeletonHealthbar();
     // Any one of the pirate's colliders leaving ends the fight, even if another is still in.
     lastRoutine.Stop();

@@ -18,7 +18,7 @@ void moveableSkeleton::Describe(engine::TypeBuilder<moveableSkeleton>& type) {
 }
 
 void moveableSkeleton::OnTriggerEnter(engine::Collider& other) {
-    if (isReady || !other.object().GetComponentInParent<Pirate>()) return;
+    if (isReady || !PirateOf(other)) return;
     const engine::Vec2 at = transform().position();
     transform().SetPosition(engine::Vec2::MoveTowards(at, at + kNudgeTarget, engine().time().delta()));
     rock->GetComponent<engine::Body>()->AddImpulse(kRelease);

@@ -9,7 +9,7 @@ namespace game {
 
 void End::OnTriggerEnter(engine::Collider& other) {
     // The pirate's trigger zones (attack reach and the like) must not win the level.
-    if (other.isTrigger() || !other.object().GetComponentInParent<Pirate>()) return;
+    if (other.isTrigger() || !PirateOf(other)) return;
     if (auto* level = engine().FindFirst<LevelController>()) level->Victory();
 }
 

@@ -124,4 +124,6 @@ engine::Routine Pirate::Die() {
     engine().time().SetTimeScale(0.0f);
 }
 
+Pirate* PirateOf(const engine::Collider& collider) { return collider.object().GetComponentInParent<Pirate>(); }
+
 }  // namespace game

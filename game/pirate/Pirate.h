@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "game/pirate/ITakeDamage.h"
 #include "game/pirate/State.h"
 
@@ -63,5 +64,8 @@ private:
     int Cash = 0;
     engine::Ref<LevelController> levelController;
 };
+
+// The pirate a collider belongs to: a `Pirate` on its object or an ancestor; null otherwise.
+Pirate* PirateOf(const engine::Collider& collider);
 
 }  // namespace game

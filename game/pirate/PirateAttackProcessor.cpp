@@ -66,7 +66,7 @@ void PirateAttackProcessor::CheckCollider() {
     if (found.size() >= kFewestFound) {
         for (engine::Collider* collider : found) {
             auto* target = collider->GetComponent<ITakeDamage>();
-            if (!target || !collider->isTrigger() || collider->GetComponentInParent<Pirate>()) continue;
+            if (!target || !collider->isTrigger() || PirateOf(*collider)) continue;
             pirate->pirateAudio->Play(SoundType::Attack);
             const float dx = collider->transform().position().x - at.x;
             pirate->inputSystem->SetDirection(dx >= kFacingThreshold ? 1 : -1);

@@ -56,7 +56,7 @@ bool PlatformerHandle::CheckGround() const {
     // The pirate's own colliders, skeletons and trigger zones are no ground.
     return std::any_of(colliders.begin(), colliders.end(), [](const engine::Collider* collider) {
         return !collider->isTrigger() && !collider->GetComponent<Skeleton>() &&
-               !collider->object().GetComponentInParent<Pirate>();
+               !PirateOf(*collider);
     });
 }
 
