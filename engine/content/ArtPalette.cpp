@@ -40,12 +40,7 @@ void ArtPalette::SetEntry(const JsonDocument& doc, const std::string& key, const
     }
     if (!colour.is_string())
         throw doc.ErrorAt(colour, "expected a colour like \"#ff8800\" or \"#ff880080\", or null for none");
-    Color read;
-    try {
-        FieldTraits<Color>::FromJson(colour, read, nullptr);
-    } catch (const FieldError& error) {
-        throw doc.ErrorAt(colour, error.what());
-    }
+    Color read = doc.Read<Color>(colour);
     rgba = {Channel(read.r), Channel(read.g), Channel(read.b), Channel(read.a)};
 }
 

@@ -21,16 +21,6 @@ struct ArtFrame {
     RectI region;  // where it is packed
 };
 
-Vec2 ReadPivot(const JsonDocument& doc, const nlohmann::json& value) {
-    Vec2 pivot;
-    try {
-        FieldTraits<Vec2>::FromJson(value, pivot, nullptr);
-    } catch (const FieldError& error) {
-        throw doc.ErrorAt(value, error.what());
-    }
-    return pivot;
-}
-
 std::vector<ArtFrame> ReadFrames(const JsonDocument& doc, const nlohmann::json& frames, Vec2 defaultPivot,
                                  const ArtPalette& palette) {
     std::vector<ArtFrame> read;
@@ -40,7 +30,7 @@ std::vector<ArtFrame> ReadFrames(const JsonDocument& doc, const nlohmann::json& 
         if (frame.is_object()) {
             RequireKnownMembers(doc, frame, {"rows", "pivot"});
             rows = &doc.Member(frame, "rows");
-            if (const auto* own = doc.OptionalMember(frame, "pivot")) pivot = ReadPivot(doc, *own);
+            if (const auto* own = doc.OptionalMember(frame, "pivot")) pivot = doc.Read<Vec2>(*own);
         } else if (!frame.is_array()) {
             throw doc.ErrorAt(frame, "expected a frame: a list of rows, or {\"rows\": [...], \"pivot\": [x, y]}");
         }
@@ -111,7 +101,7 @@ std::vector<std::shared_ptr<const Sprite>> BakeArtSheet(const JsonDocument& shee
         if (!(pixelsPerUnit > 0.0f)) throw sheet.ErrorAt(*value, "expected pixels per unit above 0");
     }
     Vec2 defaultPivot = Sprite{}.pivot;
-    if (const auto* value = sheet.OptionalMember(root, "pivot")) defaultPivot = ReadPivot(sheet, *value);
+    if (const auto* value = sheet.OptionalMember(root, "pivot")) defaultPivot = sheet.Read<Vec2>(*value);
 
     // Every palette the frames are painted with, by the prefix of its sprites' names.
     std::vector<std::pair<std::string, ArtPalette>> palettes;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -10,6 +11,14 @@ struct SourcePlace {
     int line = 0;
     int column = 0;
 };
+
+// A name as messages show it: "Skeleton".
+inline std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append(1, '"').append(text).append(1, '"');
+    return quoted;
+}
 
 // A content file that cannot be used. what() reads "file:line:column: message", so a player
 // or a test sees exactly where to look.

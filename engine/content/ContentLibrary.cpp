@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 // "pirate0/idle0" with sheet "pirate3" reads "pirate3/idle0".
 std::string WithSheet(const std::string& spriteName, const std::string& sheet) {
     size_t slash = spriteName.find('/');

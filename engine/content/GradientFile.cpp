@@ -18,11 +18,7 @@ Gradient ReadGradient(const JsonDocument& doc, std::string name) {
         if (!gradient.keys.empty() && key.time < gradient.keys.back().time)
             throw doc.ErrorAt(timeValue, "expected times in order, each at least the one before");
         const auto& colorValue = doc.Member(entry, "color");
-        try {
-            FieldTraits<Color>::FromJson(colorValue, key.color, nullptr);
-        } catch (const FieldError& error) {
-            throw doc.ErrorAt(colorValue, error.what());
-        }
+        key.color = doc.Read<Color>(colorValue);
         gradient.keys.push_back(key);
     }
     return gradient;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/content/ContentError.h"
+#include "engine/core/Field.h"
 
 namespace engine {
 
@@ -39,6 +40,17 @@ public:
     int Integer(const nlohmann::json& value) const;
     const nlohmann::json& Object(const nlohmann::json& value) const;
     const nlohmann::json& Array(const nlohmann::json& value) const;
+    // A value read as a scene setting of type T would be (a colour, a point, a bool, ...).
+    template <class T>
+    T Read(const nlohmann::json& value) const {
+        T read{};
+        try {
+            FieldTraits<T>::FromJson(value, read, nullptr);
+        } catch (const FieldError& error) {
+            throw ErrorAt(value, error.what());
+        }
+        return read;
+    }
 
 private:
     JsonDocument() = default;

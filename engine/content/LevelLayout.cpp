@@ -102,13 +102,7 @@ void BuildLevelLayout(Engine& engine, SceneObject& parent, const JsonDocument& l
         if (!(tileSize > 0.0f)) throw layout.ErrorAt(*value, "expected a tile size above 0");
     }
     Vec2 origin;
-    if (const auto* value = layout.OptionalMember(root, "origin")) {
-        try {
-            FieldTraits<Vec2>::FromJson(*value, origin, nullptr);
-        } catch (const FieldError& error) {
-            throw layout.ErrorAt(*value, error.what());
-        }
-    }
+    if (const auto* value = layout.OptionalMember(root, "origin")) origin = layout.Read<Vec2>(*value);
     const auto kinds = ReadTileSet(tiles, assets);
     const auto legend = ReadLegend(engine, layout, layout.Member(root, "legend"), kinds, tiles.file());
     const CharacterGrid grid(layout, layout.Member(root, "rows"), "the layout");

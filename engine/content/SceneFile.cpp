@@ -12,13 +12,6 @@
 namespace engine {
 namespace {
 
-std::string Quoted(std::string_view text) {
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted.append(1, '"').append(text).append(1, '"');
-    return quoted;
-}
-
 std::string Joined(const std::vector<std::string>& names) {
     std::string joined;
     for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
@@ -110,17 +103,6 @@ private:
         const nlohmann::json* value;
     };
 
-    template <class T>
-    T Read(const nlohmann::json& value) const {
-        T read{};
-        try {
-            FieldTraits<T>::FromJson(value, read, nullptr);
-        } catch (const FieldError& error) {
-            throw doc_.ErrorAt(value, error.what());
-        }
-        return read;
-    }
-
     SceneObject& Build(const nlohmann::json& entry, SceneObject* parent) {
         RequireEntryMembers(entry);
         const auto* copyOf = doc_.OptionalMember(entry, "template");
@@ -133,23 +115,23 @@ private:
             Fill(copy, entry, std::move(inherited));
             return copy;
         }
-        std::string name = Read<std::string>(layout ? *layout : doc_.Member(entry, "name"));
+        std::string name = doc_.Read<std::string>(layout ? *layout : doc_.Member(entry, "name"));
         SceneObject& object = parent ? parent->CreateChild(name) : engine_.CreateObject(name);
         Fill(object, entry, {});
         return object;
     }
 
     void Fill(SceneObject& object, const nlohmann::json& entry, std::vector<Component*> inherited) {
-        if (const auto* name = doc_.OptionalMember(entry, "name")) object.SetName(Read<std::string>(*name));
-        if (const auto* tag = doc_.OptionalMember(entry, "tag")) object.SetTag(Read<std::string>(*tag));
-        if (const auto* active = doc_.OptionalMember(entry, "active")) object.SetActive(Read<bool>(*active));
+        if (const auto* name = doc_.OptionalMember(entry, "name")) object.SetName(doc_.Read<std::string>(*name));
+        if (const auto* tag = doc_.OptionalMember(entry, "tag")) object.SetTag(doc_.Read<std::string>(*tag));
+        if (const auto* active = doc_.OptionalMember(entry, "active")) object.SetActive(doc_.Read<bool>(*active));
         // A copy is placed at its entry's spot too, so these are set whether given or not.
         const auto* position = doc_.OptionalMember(entry, "position");
         const auto* rotation = doc_.OptionalMember(entry, "rotation");
-        object.transform().SetLocalPosition(position ? Read<Vec2>(*position) : Vec2{});
-        object.transform().SetLocalRotation(rotation ? Read<float>(*rotation) : 0.0f);
+        object.transform().SetLocalPosition(position ? doc_.Read<Vec2>(*position) : Vec2{});
+        object.transform().SetLocalRotation(rotation ? doc_.Read<float>(*rotation) : 0.0f);
         if (const auto* scale = doc_.OptionalMember(entry, "scale"))
-            object.transform().SetLocalScale(Read<Vec2>(*scale));
+            object.transform().SetLocalScale(doc_.Read<Vec2>(*scale));
 
         if (const auto* layout = doc_.OptionalMember(entry, "layout")) BuildLayout(object, *layout);
         if (const auto* components = doc_.OptionalMember(entry, "components"))
@@ -179,7 +161,7 @@ private:
                 auto* behaviour = dynamic_cast<Behaviour*>(component);
                 if (!behaviour)
                     throw doc_.ErrorAt(value, type->name + " is always on; only behaviours can be disabled");
-                behaviour->SetEnabled(Read<bool>(value));
+                behaviour->SetEnabled(doc_.Read<bool>(value));
                 continue;
             }
             const FieldInfo* field = type->FindField(key);
