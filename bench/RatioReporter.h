@@ -16,7 +16,11 @@ class BestOfReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            if (run.run_type != Run::RT_Iteration) continue;
+            if (run.error_occurred) {
+                failed_ = true;
+                continue;
+            }
             double& best = best_.try_emplace(run.benchmark_name(), std::numeric_limits<double>::infinity())
                                .first->second;
             best = std::min(best, run.GetAdjustedCPUTime());
@@ -27,9 +31,12 @@ public:
         auto found = best_.find(name);
         return found == best_.end() ? 0.0 : found->second;
     }
+    // A run stopped with an error (the two sides did not agree, say).
+    bool failed() const { return failed_; }
 
 private:
     std::map<std::string, double> best_;
+    bool failed_ = false;
 };
 
 struct Comparison {
@@ -44,7 +51,8 @@ struct Comparison {
     int rounds;  // the sides take turns, so a busy machine hurts both alike
 };
 
-// Prints "TITLE N=size: engine/baseline = ratio" for every size both sides ran.
+// Prints "TITLE N=size: engine/baseline = ratio" for every size both sides ran. Returns 1 when a
+// run failed its own check, so a comparison of two different pictures cannot pass unseen.
 inline int RunComparison(int argc, char** argv, const Comparison& comparison) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -72,5 +80,6 @@ inline int RunComparison(int argc, char** argv, const Comparison& comparison) {
                         comparison.baselineSide.c_str(), engineTime / baselineTime);
     }
     benchmark::Shutdown();
-    return 0;
+    if (reporter.failed()) std::fprintf(stderr, "%s: a run failed its check; see above\n", comparison.title.c_str());
+    return reporter.failed() ? 1 : 0;
 }
