@@ -16,8 +16,7 @@ void KeyboardControls::OnStart() {
     engine::Input& input = engine().input();
     input.Bind(kRunLeft, {"Left", "A"});
     input.Bind(kRunRight, {"Right", "D"});
-    if (UI* found = GetComponent<UI>()) ui_ = found;
-    else if (UI* first = engine().FindFirst<UI>()) ui_ = first;
+    if (UI* found = engine().FindFirst<UI>()) ui_ = found;
 }
 
 void KeyboardControls::OnFrame() {

@@ -49,9 +49,16 @@ TEST_F(ScriptedPlay, TheShipLevelIsFloatedToItsFinish) {
     EXPECT_TRUE(saidShip);
 }
 
+// The keyboard this time: the arrow key runs, Space jumps.
+std::string RunRightAndJumpByKeys(int jumps) {
+    std::string script = "key RunRight down\n";
+    for (int i = 0; i < jumps; ++i) script += "wait 0.45\nkey Jump down\nframes 1\nkey Jump up\n";
+    return script + "key RunRight up\n";
+}
+
 TEST_F(ScriptedPlay, ProgressSurvivesARestart) {
     prefs_ = (dir_ / "progress.sqlite").string();
-    RunResult won = Play("load map0\nframes 2\n" + RunRightAndJump(48) + "dump\n");
+    RunResult won = Play("load map0\nframes 2\n" + RunRightAndJumpByKeys(48) + "dump\n");
     ASSERT_EQ(won.exitCode, 0) << won.errors;
     ASSERT_TRUE(Shows(LastState(won), "HUD", "WinMenu"));
 
