@@ -8,13 +8,13 @@
 #include "engine/content/ContentRegistration.h"
 #include "engine/content/GameConfig.h"
 #include "engine/core/HeadlessDriver.h"
-#include "engine/core/Log.h"
 #include "engine/platform/HeadlessFrontEnd.h"
-#include "engine/platform/Paths.h"
 #include "engine/platform/SdlWindowFrontEnd.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/services/AdService.h"
 #include "engine/services/GamesService.h"
+#include "engine/system/Log.h"
+#include "engine/system/Paths.h"
 #include "game/GameComponents.h"
 #include "game/services/AdIds.h"
 #include "game/services/GPGSIds.h"
@@ -38,13 +38,13 @@ void ConnectServices(engine::Engine& engine, const engine::GameConfig& config, T
 }  // namespace
 
 Session::Session(const Options& options)
-    : options_(options), content_(engine::ContentDirectory()), presentation_(engine_) {
+    : options_(options), content_(engine::ContentDirectory()) {
     if (options_.headless)
-        frontEnd_ = std::make_unique<engine::HeadlessFrontEnd>(presentation_, options_.size);
+        frontEnd_ = std::make_unique<engine::HeadlessFrontEnd>(options_.size);
     else
-        frontEnd_ = std::make_unique<engine::SdlWindowFrontEnd>(presentation_, options_.size, "Cutlass Coast");
+        frontEnd_ = std::make_unique<engine::SdlWindowFrontEnd>(options_.size, "Cutlass Coast");
     engine_.SetAudioDevice(&frontEnd_->audio());
-    engine_.SetScreenSize(frontEnd_->screenSize());
+    engine_.device().screenSize = frontEnd_->screenSize();
     drawHook_ = engine_.AddHook(engine::FramePhase::Draw, [this] { frontEnd_->DrawFrame(engine_); });
 
     engine_.SetPreferences(
@@ -113,7 +113,7 @@ bool Session::RunFrame() { return Step(engine::HeadlessDriver::kFrameSeconds); }
 
 bool Session::Step(double realDelta) {
     if (!frontEnd_->PumpEvents(engine_)) return false;
-    engine_.SetScreenSize(frontEnd_->screenSize());
+    engine_.device().screenSize = frontEnd_->screenSize();
     engine_.Frame(realDelta);
     return true;
 }

@@ -7,9 +7,8 @@
 #include "app/script/ScriptRunner.h"
 #include "app/trace/Trace.h"
 #include "engine/content/ContentLibrary.h"
-#include "engine/core/Engine.h"
 #include "engine/platform/FrontEnd.h"
-#include "engine/platform/Presentation.h"
+#include "engine/runtime/Engine.h"
 
 namespace app {
 
@@ -26,7 +25,7 @@ public:
     // The process's exit code: 0 done, 2 a script error.
     int Run();
 
-    engine::Engine& engine() override { return engine_; }
+    engine::Engine& tree() override { return engine_; }
     bool RunFrame() override;
     void SaveScreenshot(const std::string& path) override;
     Trace& trace() override { return *trace_; }
@@ -42,7 +41,6 @@ private:
     // Before the engine: its scenes and templates read through the library.
     engine::ContentLibrary content_;
     engine::Engine engine_;
-    engine::Presentation presentation_;
     std::unique_ptr<engine::FrontEnd> frontEnd_;
     std::unique_ptr<Trace> trace_;
     GameProbe probe_;

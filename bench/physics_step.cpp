@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "bench/RatioReporter.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void EngineStep(benchmark::State& state) {
     Layout layout = MakeLayout(count);
     engine::Engine engine;
     engine::Body* last = nullptr;
-    engine.RegisterScene("bench", [&](engine::Engine& e) {
+    engine.RegisterScene("bench", [&](engine::SceneTree& e) {
         engine::SceneObject& ground = e.CreateObject("ground");
         ground.AddComponent<engine::BoxCollider>().SetSize({2 * layout.groundHalfWidth, 2 * kGroundHalfHeight});
         for (const b2Vec2& at : layout.balls) {

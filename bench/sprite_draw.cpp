@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "bench/RatioReporter.h"
-#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SdlOffscreenCanvas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/ComponentType.h"
-#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 
 namespace demo {
 namespace {
@@ -29,9 +30,9 @@ public:
     void LetGo() { held_ = 0; }
 
     void OnFrame() override {
-        float dt = engine().time().delta();
-        float direction = std::clamp(static_cast<float>(held_) + engine().input().GetAxis("Horizontal"), -1.0f, 1.0f);
-        if (engine().input().GetButtonDown("Jump")) Hop();
+        float dt = tree().time().delta();
+        float direction = std::clamp(static_cast<float>(held_) + Subsystem<engine::Input>().GetAxis("Horizontal"), -1.0f, 1.0f);
+        if (Subsystem<engine::Input>().GetButtonDown("Jump")) Hop();
         Vec2 position = transform().position();
         position.x = std::clamp(position.x + direction * 4.0f * dt, -6.0f, 6.0f);
         hopVelocity_ -= 18.0f * dt;
@@ -70,7 +71,7 @@ class DemoScroll : public engine::Behaviour {
 public:
     static constexpr const char* kTypeName = "DemoScroll";
     void OnFrame() override {
-        GetComponent<engine::SpriteRenderer>()->material.mainTextureOffset.x += 0.2f * engine().time().delta();
+        GetComponent<engine::SpriteRenderer>()->material.mainTextureOffset.x += 0.2f * tree().time().delta();
     }
 };
 
@@ -79,8 +80,8 @@ class DemoCrate : public engine::Behaviour {
 public:
     static constexpr const char* kTypeName = "DemoCrate";
     void OnFrame() override {
-        Vec2 axis{engine().input().GetAxis("Horizontal"), engine().input().GetAxis("Vertical")};
-        transform().Translate(axis * (2.0f * engine().time().delta()));
+        Vec2 axis{Subsystem<engine::Input>().GetAxis("Horizontal"), Subsystem<engine::Input>().GetAxis("Vertical")};
+        transform().Translate(axis * (2.0f * tree().time().delta()));
     }
 };
 

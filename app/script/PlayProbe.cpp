@@ -1,7 +1,8 @@
 #include "app/script/PlayProbe.h"
 
 #include "app/demo/DemoBehaviours.h"
-#include "engine/core/Engine.h"
+#include "engine/data/FieldTraits.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/AdService.h"
 #include "game/pirate/Pirate.h"
 #include "game/pirate/PirateStats.h"

@@ -9,10 +9,10 @@
 #include "app/trace/StateRecord.h"
 #include "app/trace/Trace.h"
 #include "engine/core/ComponentType.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Field.h"
 #include "engine/core/HeadlessDriver.h"
+#include "engine/data/FieldTraits.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/UiButton.h"
 
 namespace app {
@@ -76,7 +76,7 @@ bool ScriptRunner::RunFrames(int frames) {
 }
 
 bool ScriptRunner::Execute(const Script& script, const ScriptCommand& command) {
-    engine::Engine& engine = host_.engine();
+    engine::Engine& engine = host_.tree();
     const std::string& verb = command.verb;
     const auto& args = command.args;
 
@@ -168,7 +168,7 @@ bool ScriptRunner::Execute(const Script& script, const ScriptCommand& command) {
 
 engine::SceneObject& ScriptRunner::FindObject(const Script& script, const ScriptCommand& command,
                                               const std::string& name) {
-    engine::Engine& engine = host_.engine();
+    engine::Engine& engine = host_.tree();
     if (!name.empty() && name[0] == '@') {
         const engine::ComponentType* type = engine::ComponentRegistry::Instance().Find(name.substr(1));
         if (!type) throw script.ErrorAt(command, "no component type is named '" + name.substr(1) + "'");
@@ -181,7 +181,7 @@ engine::SceneObject& ScriptRunner::FindObject(const Script& script, const Script
 
 engine::UiButton& ScriptRunner::FindButton(const Script& script, const ScriptCommand& command,
                                            const std::string& name) {
-    engine::Engine& engine = host_.engine();
+    engine::Engine& engine = host_.tree();
     bool byType = !name.empty() && name[0] == '@';
     if (byType || engine.FindObject(name)) {
         engine::SceneObject& object = FindObject(script, command, name);
@@ -194,7 +194,7 @@ engine::UiButton& ScriptRunner::FindButton(const Script& script, const ScriptCom
 }
 
 engine::SceneObject& ScriptRunner::Pirate(const Script& script, const ScriptCommand& command) {
-    engine::SceneObject* pirate = probe_.pirate ? probe_.pirate(host_.engine()) : nullptr;
+    engine::SceneObject* pirate = probe_.pirate ? probe_.pirate(host_.tree()) : nullptr;
     if (!pirate) throw script.ErrorAt(command, "this scene has no pirate");
     return *pirate;
 }
@@ -208,7 +208,7 @@ void ScriptRunner::Set(const Script& script, const ScriptCommand& command) {
     std::string fieldName = path.substr(dot + 1);
     const engine::ComponentType* type = engine::ComponentRegistry::Instance().Find(typeName);
     if (!type) throw script.ErrorAt(command, "no component type is named '" + typeName + "'");
-    const engine::FieldInfo* field = type->FindField(fieldName);
+    const engine::SettingField* field = engine::FindSetting(*type, fieldName);
     if (!field) throw script.ErrorAt(command, typeName + " has no field '" + fieldName + "'");
     engine::Component* target = nullptr;
     for (const auto& component : object.components())

@@ -19,7 +19,7 @@ class Trace;
 class ScriptHost {
 public:
     virtual ~ScriptHost() = default;
-    virtual engine::Engine& engine() = 0;
+    virtual engine::Engine& tree() = 0;
     // One frame of 1/60 s; false once the window was closed.
     virtual bool RunFrame() = 0;
     // Throws std::runtime_error when the file cannot be written.

@@ -2,8 +2,9 @@
 
 #include "app/script/GameProbe.h"
 #include "engine/core/ComponentType.h"
-#include "engine/core/Engine.h"
+#include "engine/data/FieldTraits.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -61,7 +62,7 @@ nlohmann::json DescribeObject(const engine::SceneObject& object) {
     for (const auto& component : object.components()) {
         const engine::ComponentType& type = component->type();
         nlohmann::json fields = nlohmann::json::object();
-        for (const auto& field : type.fields) fields[field->name()] = field->Get(*component);
+        for (const auto& field : type.fields) fields[field->name()] = engine::AsSetting(*field).Get(*component);
         components.push_back({{"type", type.name}, {"fields", std::move(fields)}});
     }
     return {{"name", object.name()},

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/runtime/Engine.h"
+#include "engine/system/Log.h"
 
 namespace app {
 

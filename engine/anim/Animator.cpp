@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/SceneTree.h"
+#include "engine/data/FieldTraits.h"
+#include "engine/system/Log.h"
 
 namespace engine {
 namespace {
@@ -29,7 +30,7 @@ void Animator::OnStart() {
 void Animator::OnFrame() {
     Adopt();
     if (!state_) return;
-    double seconds = static_cast<double>(engine().time().delta()) * static_cast<double>(std::max(speed, 0.0f));
+    double seconds = static_cast<double>(tree().time().delta()) * static_cast<double>(std::max(speed, 0.0f));
     // Paused time holds everything, raised triggers included.
     if (!(seconds > 0.0)) return;
     Advance(seconds);

@@ -1,8 +1,9 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/audio/AudioDevice.h"
-#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SceneTree.h"
+#include "engine/data/FieldTraits.h"
+#include "engine/system/AudioDevice.h"
 
 namespace engine {
 namespace {
@@ -27,10 +28,10 @@ void AudioSource::Play() {
     const SceneObject& owner = object();
     if (!enabled() || owner.isTemplate() || owner.isDestroyed() || !owner.activeInHierarchy()) return;
     Stop();
-    AudioDevice& device = engine().audio();
+    AudioDevice& device = Subsystem<AudioDevice>();
     playing_ = clip;
     playingLoop_ = loop;
-    startTime_ = engine().time().realTime();
+    startTime_ = tree().time().realTime();
     device_ = &device;
     sentVolume_ = volume;
     voice_ = device.Play(*clip, volume, loop);
@@ -46,12 +47,12 @@ void AudioSource::Stop() {
 bool AudioSource::isPlaying() const {
     if (!playing_) return false;
     if (playingLoop_) return true;
-    return engine().time().realTime() - startTime_ + kClockSlack < playing_->length();
+    return tree().time().realTime() - startTime_ + kClockSlack < playing_->length();
 }
 
 bool AudioSource::HoldsVoice() const {
     // A voice of a device that is no longer in use is left alone: that device may be gone.
-    return voice_ >= 0 && device_ == &engine().audio() && isPlaying();
+    return voice_ >= 0 && device_ == &Subsystem<AudioDevice>() && isPlaying();
 }
 
 void AudioSource::SetVolume(float newVolume) {

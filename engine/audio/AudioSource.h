@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentType.h"
+#include "engine/system/AudioClip.h"
 
 namespace engine {
 

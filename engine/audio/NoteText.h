@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/content/JsonDocument.h"
+#include "engine/data/JsonDocument.h"
 
 namespace engine {
 

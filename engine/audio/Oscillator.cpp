@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/system/AudioClip.h"
 
 namespace engine {
 namespace {

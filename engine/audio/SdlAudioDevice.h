@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/system/AudioDevice.h"
 
 namespace engine {
 

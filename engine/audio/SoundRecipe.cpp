@@ -5,7 +5,7 @@
 
 #include "engine/audio/SynthPatch.h"
 #include "engine/audio/SynthReading.h"
-#include "engine/content/KnownMembers.h"
+#include "engine/data/KnownMembers.h"
 
 namespace engine {
 namespace {

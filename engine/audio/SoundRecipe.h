@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/content/JsonDocument.h"
+#include "engine/data/JsonDocument.h"
+#include "engine/system/AudioClip.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/SynthReading.h"
-#include "engine/content/KnownMembers.h"
+#include "engine/data/KnownMembers.h"
+#include "engine/system/AudioClip.h"
 
 namespace engine {
 namespace {

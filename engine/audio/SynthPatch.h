@@ -8,7 +8,7 @@
 #include "engine/audio/Envelope.h"
 #include "engine/audio/Oscillator.h"
 #include "engine/audio/PitchSlide.h"
-#include "engine/content/JsonDocument.h"
+#include "engine/data/JsonDocument.h"
 
 namespace engine {
 

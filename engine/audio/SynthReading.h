@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/content/JsonDocument.h"
+#include "engine/data/JsonDocument.h"
 
 namespace engine {
 

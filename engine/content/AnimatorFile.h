@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/content/JsonDocument.h"
+#include "engine/data/JsonDocument.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Field.h"
+#include "engine/data/FieldTraits.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/content/JsonDocument.h"
+#include "engine/data/JsonDocument.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 
 #include "engine/content/ArtPalette.h"
 #include "engine/content/CharacterGrid.h"
-#include "engine/content/KnownMembers.h"
-#include "engine/core/Field.h"
+#include "engine/data/FieldTraits.h"
+#include "engine/data/KnownMembers.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/JsonDocument.h"
+#include "engine/data/JsonDocument.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {

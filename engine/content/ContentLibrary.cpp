@@ -7,7 +7,7 @@
 #include "engine/content/AnimatorFile.h"
 #include "engine/content/ArtSheet.h"
 #include "engine/content/GradientFile.h"
-#include "engine/content/KnownMembers.h"
+#include "engine/data/KnownMembers.h"
 
 namespace engine {
 namespace {

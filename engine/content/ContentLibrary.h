@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/content/JsonDocument.h"
-#include "engine/core/Field.h"
+#include "engine/data/FieldTraits.h"
+#include "engine/data/JsonDocument.h"
 #include "engine/math/Gradient.h"
 #include "engine/render/Sprite.h"
+#include "engine/system/AudioClip.h"
 
 namespace engine {
 

@@ -6,14 +6,14 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/EngineComponents.h"
 #include "engine/content/SceneFile.h"
-#include "engine/core/Engine.h"
+#include "engine/core/SceneTree.h"
 
 namespace engine {
 
-void RegisterContent(Engine& engine, const ContentLibrary& library) {
+void RegisterContent(SceneTree& engine, const ContentLibrary& library) {
     RegisterEngineComponents();
     for (const std::string& name : library.Names("scenes"))
-        engine.RegisterScene(name, [&library, name](Engine& running) { BuildSceneFile(running, library, name); });
+        engine.RegisterScene(name, [&library, name](SceneTree& running) { BuildSceneFile(running, library, name); });
 
     // A template is kept only once built, so one that holds a copy of itself would build forever.
     auto building = std::make_shared<std::set<std::string>>();

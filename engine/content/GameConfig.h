@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/content/JsonDocument.h"
+#include "engine/data/JsonDocument.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/content/GradientFile.h"
 
-#include "engine/content/KnownMembers.h"
-#include "engine/core/Field.h"
+#include "engine/data/FieldTraits.h"
+#include "engine/data/KnownMembers.h"
 
 namespace engine {
 

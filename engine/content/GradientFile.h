@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/content/JsonDocument.h"
+#include "engine/data/JsonDocument.h"
 #include "engine/math/Gradient.h"
 
 namespace engine {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/content/CharacterGrid.h"
-#include "engine/content/KnownMembers.h"
 #include "engine/content/TileSet.h"
+#include "engine/data/KnownMembers.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -26,7 +26,7 @@ struct TaggedRect {
     RectI cells;  // columns and rows, row 0 on top
 };
 
-std::map<char, LegendEntry> ReadLegend(Engine& engine, const JsonDocument& layout, const nlohmann::json& legend,
+std::map<char, LegendEntry> ReadLegend(SceneTree& engine, const JsonDocument& layout, const nlohmann::json& legend,
                                        const std::map<std::string, TileKind, std::less<>>& kinds,
                                        const std::string& tilesFile) {
     std::map<char, LegendEntry> entries;
@@ -92,7 +92,7 @@ std::vector<TaggedRect> MergeSolidCells(const CharacterGrid& grid, const std::ma
 
 }  // namespace
 
-void BuildLevelLayout(Engine& engine, SceneObject& parent, const JsonDocument& layout, const JsonDocument& tiles,
+void BuildLevelLayout(SceneTree& engine, SceneObject& parent, const JsonDocument& layout, const JsonDocument& tiles,
                       const FieldContext& assets) {
     const nlohmann::json& root = layout.root();
     RequireKnownMembers(layout, root, {"tileSize", "origin", "legend", "rows"});

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/content/JsonDocument.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Field.h"
+#include "engine/core/SceneTree.h"
+#include "engine/data/FieldTraits.h"
+#include "engine/data/JsonDocument.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ namespace engine {
 //
 // Sprites are looked up through assets.ResolveAsset("sprite", name); tile kinds come from tiles.
 // Throws ContentError at the place of anything wrong.
-void BuildLevelLayout(Engine& engine, SceneObject& parent, const JsonDocument& layout, const JsonDocument& tiles,
+void BuildLevelLayout(SceneTree& engine, SceneObject& parent, const JsonDocument& layout, const JsonDocument& tiles,
                       const FieldContext& assets);
 
 }  // namespace engine

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/content/ContentLibrary.h"
-#include "engine/content/KnownMembers.h"
 #include "engine/content/LevelLayout.h"
-#include "engine/core/Engine.h"
+#include "engine/core/SceneTree.h"
+#include "engine/data/KnownMembers.h"
 
 namespace engine {
 namespace {
@@ -46,7 +46,7 @@ std::string Suggestions(std::string_view name, const std::vector<std::string>& k
 // One file's worth of objects: built first, then their settings, so references may point forward.
 class SceneFileLoader final : public FieldContext {
 public:
-    SceneFileLoader(Engine& engine, const ContentLibrary& library, JsonDocument doc)
+    SceneFileLoader(SceneTree& engine, const ContentLibrary& library, JsonDocument doc)
         : engine_(engine), library_(library), doc_(std::move(doc)) {}
 
     void BuildScene() {
@@ -99,7 +99,7 @@ private:
 
     struct Setting {
         Component* component;
-        const FieldInfo* field;
+        const SettingField* field;
         const nlohmann::json* value;
     };
 
@@ -164,7 +164,7 @@ private:
                 behaviour->SetEnabled(doc_.Read<bool>(value));
                 continue;
             }
-            const FieldInfo* field = type->FindField(key);
+            const SettingField* field = FindSetting(*type, key);
             if (!field) {
                 std::vector<std::string> names;
                 for (const auto& known : type->fields) names.push_back(known->name());
@@ -235,7 +235,7 @@ private:
         }
     }
 
-    Engine& engine_;
+    SceneTree& engine_;
     const ContentLibrary& library_;
     JsonDocument doc_;
     std::vector<SceneObject*> roots_;
@@ -244,12 +244,12 @@ private:
 
 }  // namespace
 
-void BuildSceneFile(Engine& engine, const ContentLibrary& library, const std::string& name) {
+void BuildSceneFile(SceneTree& engine, const ContentLibrary& library, const std::string& name) {
     SceneFileLoader(engine, library, library.Load("scenes/" + name + ".json")).BuildScene();
 }
 
 void BuildTemplateFile(SceneObject& root, const ContentLibrary& library, const std::string& name) {
-    SceneFileLoader(root.engine(), library, library.Load("templates/" + name + ".json")).BuildTemplate(root);
+    SceneFileLoader(root.tree(), library, library.Load("templates/" + name + ".json")).BuildTemplate(root);
 }
 
 }  // namespace engine

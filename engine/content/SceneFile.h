@@ -5,7 +5,7 @@
 namespace engine {
 
 class ContentLibrary;
-class Engine;
+class SceneTree;
 class SceneObject;
 
 // Scene files (scenes/NAME.json) list root objects; template files (templates/NAME.json) have one:
@@ -27,7 +27,7 @@ class SceneObject;
 // Every error is a ContentError naming the file and the place.
 
 // Builds the file's objects into the scene being built.
-void BuildSceneFile(Engine& engine, const ContentLibrary& library, const std::string& name);
+void BuildSceneFile(SceneTree& engine, const ContentLibrary& library, const std::string& name);
 // Fills a template's root (a template's root cannot itself be a template copy).
 void BuildTemplateFile(SceneObject& root, const ContentLibrary& library, const std::string& name);
 

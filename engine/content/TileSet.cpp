@@ -1,6 +1,6 @@
 #include "engine/content/TileSet.h"
 
-#include "engine/content/KnownMembers.h"
+#include "engine/data/KnownMembers.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/content/JsonDocument.h"
-#include "engine/core/Field.h"
+#include "engine/data/FieldTraits.h"
+#include "engine/data/JsonDocument.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {

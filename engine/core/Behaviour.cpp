@@ -1,21 +1,21 @@
 #include "engine/core/Behaviour.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneTree.h"
 
 namespace engine {
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (created_) engine().RefreshTakingPart(*this);
+    if (created_) tree().RefreshTakingPart(*this);
 }
 
 bool Behaviour::isActiveAndEnabled() const { return taking_part_; }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-    return engine().routines().Start(*this, std::move(routine));
+    return tree().routines().Start(*this, std::move(routine));
 }
 
-void Behaviour::StopAllRoutines() { engine().routines().StopAllOwnedBy(*this); }
+void Behaviour::StopAllRoutines() { tree().routines().StopAllOwnedBy(*this); }
 
 }  // namespace engine

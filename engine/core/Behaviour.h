@@ -43,7 +43,7 @@ public:
     virtual void OnDisable() {}
 
 private:
-    friend class Engine;
+    friend class SceneTree;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

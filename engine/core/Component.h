@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class Engine;
+class SceneTree;
 class SceneObject;
 class Transform;
 
@@ -19,7 +19,10 @@ public:
 
     SceneObject& object() const { return *object_; }
     Transform& transform() const;
-    Engine& engine() const;
+    SceneTree& tree() const;
+    // A subsystem of the tree (physics, input, saved progress, ...); throws when none was
+    // provided. Defined in SceneTree.h.
+    template <class T> T& Subsystem() const;
     const ComponentType& type() const { return *type_; }
 
     // Lookups from this component's object (defined in SceneObject.h).
@@ -29,7 +32,7 @@ public:
 
 private:
     friend class SceneObject;
-    friend class Engine;
+    friend class SceneTree;
     SceneObject* object_ = nullptr;
     const ComponentType* type_ = nullptr;
     bool removed_ = false;  // taken off its object, freed at the end of the frame

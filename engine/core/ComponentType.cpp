@@ -7,12 +7,6 @@
 
 namespace engine {
 
-const FieldInfo* ComponentType::FindField(std::string_view fieldName) const {
-    for (const auto& field : fields)
-        if (field->name() == fieldName) return field.get();
-    return nullptr;
-}
-
 const std::function<void(Component&)>* ComponentType::FindOperation(std::string_view operationName) const {
     for (const auto& [operationOf, operation] : operations)
         if (operationOf == operationName) return &operation;
@@ -43,14 +37,6 @@ std::vector<std::string> ComponentRegistry::Names() const {
     for (const ComponentType* type : types_) names.push_back(type->name);
     std::sort(names.begin(), names.end());
     return names;
-}
-
-nlohmann::json DescribeReferenceTarget(const Referenceable* target) {
-    if (!target) return nullptr;
-    if (const auto* object = dynamic_cast<const SceneObject*>(target)) return object->name();
-    if (const auto* component = dynamic_cast<const Component*>(target))
-        return {{"object", component->object().name()}, {"type", component->type().name}};
-    return nullptr;
 }
 
 }  // namespace engine

@@ -45,7 +45,6 @@ public:
     std::vector<std::pair<std::string, std::function<void(Component&)>>> operations;
 
     bool Has(Moment moment) const { return (moments & static_cast<uint32_t>(moment)) != 0; }
-    const FieldInfo* FindField(std::string_view fieldName) const;
     // Null when the type has no operation of that name.
     const std::function<void(Component&)>* FindOperation(std::string_view operationName) const;
 };
@@ -84,7 +83,9 @@ uint32_t MomentsOf() {
 }  // namespace detail
 
 // Handed to T::Describe so a component type lists its order and scene settings in one place:
-//   static void Describe(TypeBuilder<Pirate>& type) { type.Order(-10).Field("speed", &Pirate::speed); }
+//   void Pirate::Describe(TypeBuilder<Pirate>& type) { type.Order(-10).Field("speed", &Pirate::speed); }
+// Describe is defined in the type's .cpp, which includes engine/data/FieldTraits.h, so that
+// component headers never see the data readers.
 template <class C>
 class TypeBuilder {
 public:
@@ -94,14 +95,10 @@ public:
         type_.order = order;
         return *this;
     }
-    // Member may belong to a base class of C.
+    // Member may belong to a base class of C. Defined with the readers of data, in
+    // engine/data/FieldTraits.h: include that where Describe is defined.
     template <class Owner, class T>
-    TypeBuilder& Field(std::string name, T Owner::*member) {
-        static_assert(std::is_base_of_v<Owner, C>);
-        T C::*own = member;
-        type_.fields.push_back(std::make_unique<MemberField<C, T>>(std::move(name), own));
-        return *this;
-    }
+    TypeBuilder& Field(std::string name, T Owner::*member);
 
     // A public member function without arguments, callable by name (may belong to a base of C).
     template <class Owner>

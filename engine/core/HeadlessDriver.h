@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneTree.h"
 
 namespace engine {
 
@@ -10,16 +10,16 @@ class HeadlessDriver {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
-    explicit HeadlessDriver(Engine& engine) : engine_(engine) {}
+    explicit HeadlessDriver(SceneTree& tree) : tree_(tree) {}
 
     void RunFrames(int frames) {
-        for (int i = 0; i < frames; ++i) engine_.Frame(kFrameSeconds);
+        for (int i = 0; i < frames; ++i) tree_.Frame(kFrameSeconds);
     }
     // Whole frames covering the time (rounded to the nearest frame).
     void RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds / kFrameSeconds + 0.5)); }
 
 private:
-    Engine& engine_;
+    SceneTree& tree_;
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ public:
     const std::shared_ptr<detail::RefSlot>& RefSlot() const { return slot_; }
 
 private:
-    friend class Engine;
+    friend class SceneTree;
     // Every Ref reads empty from now on, though the memory may live until the end of the frame.
     void ReleaseRefs() { slot_->target = nullptr; }
 

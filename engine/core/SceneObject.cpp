@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneTree.h"
 
 namespace engine {
 
-SceneObject::SceneObject(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)), transform_(*this) {}
+SceneObject::SceneObject(SceneTree& tree, std::string name)
+    : tree_(&tree), name_(std::move(name)), transform_(*this) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -21,11 +21,11 @@ bool SceneObject::activeInHierarchy() const {
 void SceneObject::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
-    if (live_) engine_->RefreshTakingPart(*this);
+    if (live_) tree_->RefreshTakingPart(*this);
 }
 
 SceneObject& SceneObject::CreateChild(std::string name) {
-    auto child = std::make_unique<SceneObject>(*engine_, std::move(name));
+    auto child = std::make_unique<SceneObject>(*tree_, std::move(name));
     child->isTemplate_ = isTemplate_;
     child->live_ = live_;
     child->parent_ = this;
@@ -41,10 +41,10 @@ void SceneObject::SetParent(SceneObject* parent) {
         if (at == this) throw std::logic_error("an object cannot become its own descendant: " + name_);
     Vec2 worldPosition = transform_.position();
     float worldRotation = transform_.rotation();
-    engine_->Attach(engine_->Detach(*this), parent);
+    tree_->Attach(tree_->Detach(*this), parent);
     transform_.SetPosition(worldPosition);
     transform_.SetRotation(worldRotation);
-    if (live_) engine_->RefreshTakingPart(*this);
+    if (live_) tree_->RefreshTakingPart(*this);
 }
 
 Component& SceneObject::AddComponent(const ComponentType& type) {
@@ -53,7 +53,7 @@ Component& SceneObject::AddComponent(const ComponentType& type) {
     component->type_ = &type;
     components_.push_back(std::move(component));
     Component& added = *components_.back();
-    if (live_) engine_->OnComponentAdded(added);
+    if (live_) tree_->OnComponentAdded(added);
     return added;
 }
 
@@ -63,16 +63,16 @@ void SceneObject::RemoveComponent(Component& component) {
     // A dying object takes its components with it; a second removal finds it already going.
     if (destroyed_ || component.removed_) return;
     component.removed_ = true;
-    if (live_) engine_->RetireComponent(component);
+    if (live_) tree_->RetireComponent(component);
     // Looked up after the moments ran: they may have added components.
     auto found = std::find_if(components_.begin(), components_.end(),
                               [&](const auto& held) { return held.get() == &component; });
-    engine_->KeepUntilFrameEnd(std::move(*found));
+    tree_->KeepUntilFrameEnd(std::move(*found));
     components_.erase(found);
 }
 
 Transform& Component::transform() const { return object_->transform(); }
 
-Engine& Component::engine() const { return object_->engine(); }
+SceneTree& Component::tree() const { return object_->tree(); }
 
 }  // namespace engine

@@ -11,13 +11,13 @@
 
 namespace engine {
 
-class Engine;
+class SceneTree;
 
 // A node of a scene or of a template: name, tag, active flag, transform, components and children.
 // Owned by its parent (or by the scene, the kept set or the template library at the root).
 class SceneObject : public Referenceable {
 public:
-    SceneObject(Engine& engine, std::string name);
+    SceneObject(SceneTree& tree, std::string name);
     ~SceneObject() override;
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
@@ -46,7 +46,7 @@ public:
     bool isTemplate() const { return isTemplate_; }
     // Destroy has been asked for or is under way.
     bool isDestroyed() const { return destroyed_; }
-    Engine& engine() const { return *engine_; }
+    SceneTree& tree() const { return *tree_; }
 
     template <class T> T& AddComponent();
     Component& AddComponent(const ComponentType& type);
@@ -69,10 +69,10 @@ public:
     template <class F> void VisitTree(F&& visit);
 
 private:
-    friend class Engine;
+    friend class SceneTree;
     friend class TemplateLibrary;
 
-    Engine* engine_;
+    SceneTree* tree_;
     std::string name_;
     std::string tag_ = "Untagged";
     bool active_ = true;

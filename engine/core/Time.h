@@ -28,7 +28,7 @@ public:
     void SetScaleListener(std::function<void(float)> listener) { scaleListener_ = std::move(listener); }
 
 private:
-    friend class Engine;
+    friend class SceneTree;
     // Returns the scaled seconds this frame adds.
     double BeginFrame(double realDelta);
 

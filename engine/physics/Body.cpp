@@ -1,8 +1,10 @@
 #include "engine/physics/Body.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SceneTree.h"
+#include "engine/data/FieldTraits.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 
 namespace engine {
@@ -31,7 +33,7 @@ void Body::Describe(TypeBuilder<Body>& type) {
 }
 
 void Body::OnCreate() {
-    auto& impl = engine().physics().impl();
+    auto& impl = Subsystem<PhysicsWorld>().impl();
     const Transform& at = transform();
     b2BodyDef def;
     def.type = ToB2(bodyType_);
@@ -65,7 +67,7 @@ void Body::AdoptColliders() {
 
 void Body::OnEnable() {
     if (!inWorld()) return;
-    auto& impl = engine().physics().impl();
+    auto& impl = Subsystem<PhysicsWorld>().impl();
     impl.PullFromObject(link_);
     link_.body->SetEnabled(true);
     if (link_.body->GetType() == b2_staticBody)
@@ -78,12 +80,12 @@ void Body::OnDisable() {
     if (!inWorld()) return;
     // Box2D drops the body's contacts here, which ends its triggers.
     link_.body->SetEnabled(false);
-    engine().physics().impl().Deliver();
+    Subsystem<PhysicsWorld>().impl().Deliver();
 }
 
 void Body::OnDestroy() {
     if (!inWorld()) return;
-    auto& impl = engine().physics().impl();
+    auto& impl = Subsystem<PhysicsWorld>().impl();
     b2Body* body = link_.body;
     impl.RemoveLink(link_);
     link_ = {};
@@ -136,7 +138,7 @@ void Body::SetBodyType(BodyType type) {
     // Box2D drops the body's contacts on a change of type; triggers leave and enter again.
     link_.body->SetType(ToB2(type));
     ApplyMass();
-    engine().physics().impl().Deliver();
+    Subsystem<PhysicsWorld>().impl().Deliver();
 }
 
 float Body::mass() const {

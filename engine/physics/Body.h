@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/EnumNames.h"
 #include "engine/math/Vec2.h"
 #include "engine/physics/BodyLink.h"
 #include "engine/physics/PhysicsWorld.h"

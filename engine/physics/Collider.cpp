@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SceneTree.h"
+#include "engine/data/FieldTraits.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 
 namespace engine {
@@ -66,7 +68,7 @@ Collider::Placement Collider::ComputePlacement() const {
 
 void Collider::Attach() {
     if (fixture_) return;
-    auto& impl = engine().physics().impl();
+    auto& impl = Subsystem<PhysicsWorld>().impl();
     Body* carrier = GetComponentInParent<Body>();
     b2Body* target = nullptr;
     if (carrier && carrier->inWorld()) {
@@ -111,7 +113,7 @@ void Collider::Attach() {
 
 void Collider::Detach() {
     if (!fixture_) return;
-    auto& impl = engine().physics().impl();
+    auto& impl = Subsystem<PhysicsWorld>().impl();
     impl.RemoveCollider(*this);
     b2Fixture* fixture = fixture_;
     b2Body* target = fixture->GetBody();
@@ -143,7 +145,7 @@ void Collider::Reshape(const Placement& placement) {
         body_->ApplyMass();
     // Same pose: this only refits the fixture's bounds in the broad phase.
     target.SetTransform(target.GetPosition(), target.GetAngle());
-    auto& impl = engine().physics().impl();
+    auto& impl = Subsystem<PhysicsWorld>().impl();
     if (target.GetType() == b2_staticBody)
         impl.WakeAround(*fixture_);
     else

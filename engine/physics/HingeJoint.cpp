@@ -1,10 +1,12 @@
 #include "engine/physics/HingeJoint.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SceneTree.h"
+#include "engine/data/FieldTraits.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/system/Log.h"
 
 namespace engine {
 namespace {
@@ -45,14 +47,14 @@ void HingeJoint::SetConnectedAnchor(Vec2 anchor) {
 void HingeJoint::OnEnable() { Join(); }
 
 void HingeJoint::OnDisable() {
-    engine().physics().impl().RemoveWaitingJoint(*this);
+    Subsystem<PhysicsWorld>().impl().RemoveWaitingJoint(*this);
     Unjoin();
 }
 
 void HingeJoint::Join() {
     if (TryJoin()) return;
     // A body added later (or made later in this frame) is picked up before the next step.
-    engine().physics().impl().AddWaitingJoint(*this);
+    Subsystem<PhysicsWorld>().impl().AddWaitingJoint(*this);
     if (!GetComponent<Body>()) Log::Write("HingeJoint on '" + object().name() + "' waits for a Body on its object");
 }
 
@@ -70,7 +72,7 @@ bool HingeJoint::TryJoin() {
     if (!own || !own->inWorld() || (other && !other->inWorld())) return false;
     if (other == own) return true;  // Box2D cannot join a body to itself
 
-    auto& impl = engine().physics().impl();
+    auto& impl = Subsystem<PhysicsWorld>().impl();
     b2RevoluteJointDef def;
     def.bodyA = other ? other->link_.body : impl.ground;
     def.bodyB = own->link_.body;
@@ -88,7 +90,7 @@ bool HingeJoint::TryJoin() {
 
 void HingeJoint::Unjoin() {
     if (!joint_) return;
-    engine().physics().impl().world.DestroyJoint(joint_);
+    Subsystem<PhysicsWorld>().impl().world.DestroyJoint(joint_);
     joint_ = nullptr;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SceneTree.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
@@ -27,7 +27,7 @@ void AddAt(std::vector<T*>& list, T& item, size_t& slot) {
 
 // ---- Impl
 
-PhysicsWorld::Impl::Impl(Engine& owner) : engine(owner), world(b2Vec2(0.0f, -9.81f)) {
+PhysicsWorld::Impl::Impl(SceneTree& owner) : tree(owner), world(b2Vec2(0.0f, -9.81f)) {
     world.SetContactListener(this);
     world.SetDestructionListener(this);
     b2BodyDef def;
@@ -35,7 +35,7 @@ PhysicsWorld::Impl::Impl(Engine& owner) : engine(owner), world(b2Vec2(0.0f, -9.8
 }
 
 PhysicsWorld::Impl::~Impl() {
-    // The engine tears its objects down first; whatever is left goes with the world.
+    // The scene tree tears its objects down first; whatever is left goes with the world.
     world.SetContactListener(nullptr);
     world.SetDestructionListener(nullptr);
 }
@@ -199,10 +199,10 @@ void PhysicsWorld::Impl::Tell(const Side& side, const Side& other, bool entered)
     Collider* collider = side.collider.Get();
     if (!collider || !other.collider) return;
     SceneObject& object = collider->object();
-    if (!object.isDestroyed()) engine.DeliverTrigger(object, *other.collider, entered);
+    if (!object.isDestroyed()) tree.DeliverTrigger(object, *other.collider, entered);
     SceneObject* bodyObject = side.bodyObject.Get();
     if (bodyObject && !bodyObject->isDestroyed() && other.collider)
-        engine.DeliverTrigger(*bodyObject, *other.collider, entered);
+        tree.DeliverTrigger(*bodyObject, *other.collider, entered);
 }
 
 // ---- The step
@@ -246,7 +246,7 @@ void PhysicsWorld::Impl::Step(float seconds) {
 
 // ---- PhysicsWorld
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
+PhysicsWorld::PhysicsWorld(SceneTree& tree) : impl_(std::make_unique<Impl>(tree)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

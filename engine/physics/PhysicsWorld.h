@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Engine;
+class SceneTree;
 class Collider;
 
 struct RaycastHit {
@@ -22,7 +22,7 @@ struct RaycastHit {
 // Query results are valid for the current frame only.
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(Engine& engine);
+    explicit PhysicsWorld(SceneTree& tree);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;

@@ -34,7 +34,7 @@ inline Collider* ColliderOf(b2Fixture& fixture) {
 }  // namespace physics
 
 struct PhysicsWorld::Impl final : b2ContactListener, b2DestructionListener {
-    explicit Impl(Engine& engine);
+    explicit Impl(SceneTree& tree);
     ~Impl() override;
 
     // ---- Bookkeeping for the components
@@ -90,7 +90,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2DestructionListener {
     void Handle(const ContactNews& news);
     void Tell(const Side& side, const Side& other, bool entered);
 
-    Engine& engine;
+    SceneTree& tree;
     b2World world;
     b2Body* ground = nullptr;  // the world end of joints pinned to no body
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/math/Rect.h"
+#include "engine/system/AudioDevice.h"
 
 namespace engine {
 

@@ -5,13 +5,11 @@
 
 namespace engine {
 
-class Presentation;
-
 // No window and no audio device: fixed 1/60 s frames, input only from scripts and tests, and
 // drawing only when a screenshot is asked for.
 class HeadlessFrontEnd final : public FrontEnd {
 public:
-    HeadlessFrontEnd(Presentation& presentation, SizeI size);
+    explicit HeadlessFrontEnd(SizeI size);
 
     SizeI screenSize() const override { return size_; }
     bool PumpEvents(Engine&) override { return true; }
@@ -21,7 +19,6 @@ public:
     AudioDevice& audio() override { return silent_; }
 
 private:
-    Presentation& presentation_;
     SizeI size_;
     SilentAudioDevice silent_;
 };

@@ -6,10 +6,9 @@
 #include <stdexcept>
 
 #include "engine/audio/SdlAudioDevice.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/platform/Presentation.h"
 #include "engine/render/SdlDrawTarget.h"
+#include "engine/runtime/Engine.h"
+#include "engine/system/Log.h"
 
 namespace engine {
 namespace {
@@ -46,8 +45,7 @@ float StickValue(int16_t raw) {
 
 }  // namespace
 
-SdlWindowFrontEnd::SdlWindowFrontEnd(Presentation& presentation, SizeI size, const std::string& title)
-    : presentation_(presentation) {
+SdlWindowFrontEnd::SdlWindowFrontEnd(SizeI size, const std::string& title) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
         throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -181,15 +179,15 @@ double SdlWindowFrontEnd::NextFrameDelta() {
     return elapsed;
 }
 
-void SdlWindowFrontEnd::DrawFrame(Engine&) {
-    presentation_.Paint(*target_);
+void SdlWindowFrontEnd::DrawFrame(Engine& engine) {
+    engine.Paint(*target_);
     target_->EndFrame();
     SDL_RenderPresent(renderer_);
 }
 
-void SdlWindowFrontEnd::SaveScreenshot(Engine&, const std::string& path) {
+void SdlWindowFrontEnd::SaveScreenshot(Engine& engine, const std::string& path) {
     // Read back a fresh drawing: after a present the back buffer's contents are undefined.
-    presentation_.Paint(*target_);
+    engine.Paint(*target_);
     SaveRendererPng(renderer_, path);
 }
 

@@ -12,14 +12,13 @@ struct SDL_Renderer;
 
 namespace engine {
 
-class Presentation;
 class SdlDrawTarget;
 
 // A resizable window (F11: fullscreen) with vsync, sound through the mixer, and keyboard,
 // mouse, touch and gamepad input.
 class SdlWindowFrontEnd final : public FrontEnd {
 public:
-    SdlWindowFrontEnd(Presentation& presentation, SizeI size, const std::string& title);
+    SdlWindowFrontEnd(SizeI size, const std::string& title);
     ~SdlWindowFrontEnd() override;
     SdlWindowFrontEnd(const SdlWindowFrontEnd&) = delete;
     SdlWindowFrontEnd& operator=(const SdlWindowFrontEnd&) = delete;
@@ -35,7 +34,6 @@ private:
     void OpenGamepad(int deviceIndex);
     void ToggleFullscreen();
 
-    Presentation& presentation_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDrawTarget> target_;

@@ -1,6 +1,11 @@
+#include "engine/data/FieldTraits.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
+
+void Camera::Describe(TypeBuilder<Camera>& type) {
+    type.Field("orthographicSize", &Camera::orthographicSize).Field("backgroundColor", &Camera::backgroundColor);
+}
 
 float Camera::PixelsPerUnit(SizeI screen) const {
     return static_cast<float>(screen.h) / (2.0f * orthographicSize);

@@ -11,9 +11,7 @@ namespace engine {
 class Camera : public Behaviour {
 public:
     static constexpr const char* kTypeName = "Camera";
-    static void Describe(TypeBuilder<Camera>& type) {
-        type.Field("orthographicSize", &Camera::orthographicSize).Field("backgroundColor", &Camera::backgroundColor);
-    }
+    static void Describe(TypeBuilder<Camera>& type);
 
     float orthographicSize = 5.0f;
     Color backgroundColor = Color::FromHex(0x3A6EA5FF);

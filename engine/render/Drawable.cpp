@@ -4,7 +4,7 @@
 #include <set>
 #include <string_view>
 
-#include "engine/core/Log.h"
+#include "engine/system/Log.h"
 
 namespace engine {
 namespace {

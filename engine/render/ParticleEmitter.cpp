@@ -4,7 +4,8 @@
 #include <atomic>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneTree.h"
+#include "engine/data/FieldTraits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawTarget.h"
@@ -64,7 +65,7 @@ void ParticleEmitter::OnStart() {
 }
 
 void ParticleEmitter::OnFrame() {
-    const float delta = engine().time().delta();
+    const float delta = tree().time().delta();
     if (!(delta > 0.0f)) return;
 
     std::erase_if(particles_, [&](Particle& particle) {
@@ -126,7 +127,7 @@ void ParticleEmitter::Emit(int count, float age) {
 }
 
 void ParticleEmitter::Move(Particle& particle, float seconds) const {
-    if (gravity != 0.0f) particle.velocity += engine().physics().gravity() * (gravity * seconds);
+    if (gravity != 0.0f) particle.velocity += Subsystem<PhysicsWorld>().gravity() * (gravity * seconds);
     particle.position += particle.velocity * seconds;
 }
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/core/Log.h"
+#include "engine/system/Log.h"
 
 namespace engine {
 namespace {

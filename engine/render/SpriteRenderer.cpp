@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawTarget.h"
+#include "engine/render/MaterialSetting.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneTree.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawTarget.h"
 #include "engine/render/Drawable.h"
@@ -28,7 +28,7 @@ const WorldRenderer::Kind& WorldRenderer::KindOf(const Component& instance) {
     return kinds_.back();
 }
 
-void WorldRenderer::Draw(Engine& engine, DrawTarget& target) {
+void WorldRenderer::Draw(SceneTree& engine, DrawTarget& target) {
     queue_.clear();
     const Camera* camera = nullptr;
     uint32_t sceneIndex = 0;
@@ -64,7 +64,7 @@ void WorldRenderer::Draw(Engine& engine, DrawTarget& target) {
     for (const Queued& queued : queue_) queued.drawable->Draw(target, *camera);
 }
 
-void DrawWorld(Engine& engine, DrawTarget& target) {
+void DrawWorld(SceneTree& engine, DrawTarget& target) {
     static WorldRenderer renderer;
     renderer.Draw(engine, target);
 }

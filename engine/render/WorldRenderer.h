@@ -11,18 +11,18 @@ class Component;
 class ComponentType;
 class DrawTarget;
 class Drawable;
-class Engine;
+class SceneTree;
 
 // Draws the scene as its first active camera sees it: clears to the camera's background, then
 // draws every drawn Drawable back to front by layer, then order, then scene order.
 // Without a camera the target is only cleared to black.
-void DrawWorld(Engine& engine, DrawTarget& target);
+void DrawWorld(SceneTree& engine, DrawTarget& target);
 
 // DrawWorld with its own lists, kept between frames so a frame allocates nothing once warm.
 // DrawWorld uses one shared instance (main thread only).
 class WorldRenderer {
 public:
-    void Draw(Engine& engine, DrawTarget& target);
+    void Draw(SceneTree& engine, DrawTarget& target);
 
 private:
     struct Queued {

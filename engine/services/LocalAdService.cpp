@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneTree.h"
+#include "engine/system/Device.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 
@@ -86,12 +87,12 @@ private:
     Handler closed_;
 };
 
-LocalAdService::LocalAdService(Engine& engine)
-    : engine_(engine), queue_(engine.time()), rewarded_(std::make_unique<LocalRewardedVideo>(*this)) {
-    hook_ = engine_.AddHook(FramePhase::Begin, [this] { OnFrameBegin(); });
+LocalAdService::LocalAdService(SceneTree& tree)
+    : tree_(tree), queue_(tree.time()), rewarded_(std::make_unique<LocalRewardedVideo>(*this)) {
+    hook_ = tree_.AddHook(FramePhase::Begin, [this] { OnFrameBegin(); });
 }
 
-LocalAdService::~LocalAdService() { engine_.RemoveHook(hook_); }
+LocalAdService::~LocalAdService() { tree_.RemoveHook(hook_); }
 
 void LocalAdService::Initialize(const std::string&) { Notify("init"); }
 
@@ -108,7 +109,7 @@ void LocalAdService::Load(AdState& state, std::function<void()> arrived) {
     // network is asked when it would arrive.
     queue_.Post(state.loaded ? 0.0 : kLoadSeconds, [this, &state, arrived = std::move(arrived)] {
         state.loading = false;
-        if (!state.loaded && !engine_.device().online) return;
+        if (!state.loaded && !tree_.Subsystem<Device>().online) return;
         state.loaded = true;
         arrived();
     });
@@ -118,9 +119,9 @@ bool LocalAdService::Present(AdState& state, Kind kind) {
     if (!state.loaded || overlay_) return false;
     state.loaded = false;
     shownKind_ = kind;
-    shownAt_ = engine_.time().realTime();
+    shownAt_ = tree_.time().realTime();
     const bool rewarded = kind == Kind::Rewarded;
-    overlay_ = std::make_unique<ServiceOverlay>(engine_, rewarded ? "RewardedVideo" : "Interstitial",
+    overlay_ = std::make_unique<ServiceOverlay>(tree_, rewarded ? "RewardedVideo" : "Interstitial",
                                                 ServiceOverlay::kAdsSortingOrder);
     overlay_->AddText("Title", rewarded ? "Rewarded video" : "Advertisement", kTitleTop, kTitleSize);
     UiButton& close = overlay_->AddButton("AdClose", rewarded ? "Close" : "X", kTopRight, kCloseInset,
@@ -151,7 +152,7 @@ bool LocalAdService::FinishShown(bool watch) {
 void LocalAdService::OnFrameBegin() {
     queue_.RunDue();
     if (!overlay_) return;
-    const double elapsed = engine_.time().realTime() - shownAt_ + kClockSlack;
+    const double elapsed = tree_.time().realTime() - shownAt_ + kClockSlack;
     if (shownKind_ == Kind::Interstitial) {
         if (elapsed >= kCloseButtonSeconds && closeButton_) closeButton_->object().SetActive(true);
         return;

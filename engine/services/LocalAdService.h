@@ -11,12 +11,12 @@
 
 namespace engine {
 
-class Engine;
+class SceneTree;
 class UiButton;
 class UiText;
 
 // The advertising service without a network: an ad arrives a moment after it is asked for
-// while engine.device().online (offline, loads fail and tell nothing), and shows as a
+// while the device is online (offline, loads fail and tell nothing), and shows as a
 // full-screen overlay that outlives scene loads. An interstitial can be closed once its close
 // button appears; a rewarded video counts down and pays at its end, and closing it early pays
 // nothing. One ad is on screen at a time: a show meanwhile is refused and its ad stays loaded.
@@ -27,7 +27,7 @@ public:
     static constexpr double kCloseButtonSeconds = 2.0;  // before an interstitial may be closed
     static constexpr double kRewardedSeconds = 5.0;     // a rewarded video's length
 
-    explicit LocalAdService(Engine& engine);
+    explicit LocalAdService(SceneTree& tree);
     ~LocalAdService() override;
     LocalAdService(const LocalAdService&) = delete;
     LocalAdService& operator=(const LocalAdService&) = delete;
@@ -57,7 +57,7 @@ private:
     void CloseShown(bool watchedToEnd);
     void OnFrameBegin();
 
-    Engine& engine_;
+    SceneTree& tree_;
     ServiceQueue queue_;
     int hook_ = 0;
     std::unique_ptr<LocalRewardedVideo> rewarded_;

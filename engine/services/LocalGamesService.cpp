@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneTree.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/system/Device.h"
 #include "engine/ui/UiButton.h"
 
 namespace engine {
@@ -38,14 +40,14 @@ std::string DescribeAchievement(const std::string& id, int64_t steps, int64_t pr
 
 }  // namespace
 
-LocalGamesService::LocalGamesService(Engine& engine) : engine_(engine), queue_(engine.time()) {
-    hook_ = engine_.AddHook(FramePhase::Begin, [this] { OnFrameBegin(); });
+LocalGamesService::LocalGamesService(SceneTree& tree) : tree_(tree), queue_(tree.time()) {
+    hook_ = tree_.AddHook(FramePhase::Begin, [this] { OnFrameBegin(); });
 }
 
-LocalGamesService::~LocalGamesService() { engine_.RemoveHook(hook_); }
+LocalGamesService::~LocalGamesService() { tree_.RemoveHook(hook_); }
 
 Database& LocalGamesService::Tables() {
-    Database& database = engine_.prefs().database();
+    Database& database = tree_.Subsystem<PreferencesStore>().database();
     database.Exec(
         "CREATE TABLE IF NOT EXISTS games_achievements ("
         "  id TEXT PRIMARY KEY, steps INTEGER NOT NULL DEFAULT 0, progress INTEGER NOT NULL DEFAULT 0);"
@@ -61,7 +63,7 @@ void LocalGamesService::SignIn(Done done) {
     Notify("signin", {}, 0.0);
     // The network is asked when the answer would arrive, as a real sign-in would find out.
     queue_.Post(kSignInSeconds, [this, done = std::move(done)] {
-        if (engine_.device().online) signedIn_ = true;
+        if (tree_.Subsystem<Device>().online) signedIn_ = true;
         if (done) done(signedIn_);
     });
 }
@@ -130,7 +132,7 @@ void LocalGamesService::ShowLeaderboards() {
 void LocalGamesService::OpenScreen(const std::string& name, const std::string& title,
                                    const std::vector<std::string>& lines) {
     screen_.reset();  // one screen at a time: the newest replaces the last
-    screen_ = std::make_unique<ServiceOverlay>(engine_, name, ServiceOverlay::kGamesSortingOrder);
+    screen_ = std::make_unique<ServiceOverlay>(tree_, name, ServiceOverlay::kGamesSortingOrder);
     screen_->AddText("Title", title, kTitleTop, kTitleSize);
     if (lines.empty()) screen_->AddText("Line", "Nothing reported yet", kFirstLineTop, kLineSize);
     for (size_t i = 0; i < lines.size(); ++i)
@@ -140,7 +142,7 @@ void LocalGamesService::OpenScreen(const std::string& name, const std::string& t
 
 void LocalGamesService::OnFrameBegin() {
     queue_.RunDue();
-    Input& input = engine_.input();
+    Input& input = tree_.Subsystem<Input>();
     if (screen_ && (input.GetKeyDown("Escape") || input.GetKeyDown("ACBack"))) CloseScreen();
 }
 

@@ -12,9 +12,9 @@
 namespace engine {
 
 class Database;
-class Engine;
+class SceneTree;
 
-// The games service without a network: sign-in takes a moment and needs engine.device().online;
+// The games service without a network: sign-in takes a moment and needs the device is online;
 // reports are kept in the save file's own tables whether or not anyone is signed in, and the
 // built-in screens list them. A screen stays up across scene loads until its close button or
 // Escape (the phone's Back) closes it.
@@ -22,7 +22,7 @@ class LocalGamesService final : public GamesService {
 public:
     static constexpr double kSignInSeconds = 0.5;  // real time
 
-    explicit LocalGamesService(Engine& engine);
+    explicit LocalGamesService(SceneTree& tree);
     ~LocalGamesService() override;
     LocalGamesService(const LocalGamesService&) = delete;
     LocalGamesService& operator=(const LocalGamesService&) = delete;
@@ -51,7 +51,7 @@ private:
     void OpenScreen(const std::string& name, const std::string& title, const std::vector<std::string>& lines);
     void OnFrameBegin();
 
-    Engine& engine_;
+    SceneTree& tree_;
     ServiceQueue queue_;
     int hook_ = 0;
     bool signedIn_ = false;

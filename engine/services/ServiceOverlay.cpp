@@ -1,6 +1,6 @@
 #include "engine/services/ServiceOverlay.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneTree.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
@@ -17,15 +17,15 @@ constexpr Vec2 kButtonSize{160.0f, 56.0f};
 
 }  // namespace
 
-ServiceOverlay::ServiceOverlay(Engine& engine, const std::string& name, int sortingOrder) : engine_(engine) {
-    SceneObject& root = engine_.CreateObject(name);
+ServiceOverlay::ServiceOverlay(SceneTree& tree, const std::string& name, int sortingOrder) : tree_(tree) {
+    SceneObject& root = tree_.CreateObject(name);
     auto& canvas = root.AddComponent<Canvas>();
     canvas.sortingOrder = sortingOrder;
     canvas.blocksInput = true;
-    SceneObject& backdrop = engine_.CreateObject("Backdrop", &root);
+    SceneObject& backdrop = tree_.CreateObject("Backdrop", &root);
     backdrop.AddComponent<RectTransform>().Stretch();
     backdrop.AddComponent<UiImage>().color = kBackdrop;
-    engine_.KeepAcrossLoads(root);
+    tree_.KeepAcrossLoads(root);
     root_ = Ref<SceneObject>(root);
 }
 
@@ -34,11 +34,11 @@ ServiceOverlay::~ServiceOverlay() {
     if (!root) return;
     // Hidden now, not at the frame's end: a closed panel must not take the next tap.
     root->SetActive(false);
-    engine_.Destroy(*root);
+    tree_.Destroy(*root);
 }
 
 UiText& ServiceOverlay::AddText(const std::string& name, const std::string& text, float top, int fontSize) {
-    SceneObject& line = engine_.CreateObject(name, root_.Get());
+    SceneObject& line = tree_.CreateObject(name, root_.Get());
     line.AddComponent<RectTransform>().Anchor({0.5f, 1.0f}, {kLineWidth, static_cast<float>(fontSize) * 1.5f},
                                               {0.0f, -top});
     auto& label = line.AddComponent<UiText>();
@@ -50,12 +50,12 @@ UiText& ServiceOverlay::AddText(const std::string& name, const std::string& text
 
 UiButton& ServiceOverlay::AddButton(const std::string& name, const std::string& label, Vec2 anchor, Vec2 offset,
                                     std::function<void()> onClick) {
-    SceneObject& object = engine_.CreateObject(name, root_.Get());
+    SceneObject& object = tree_.CreateObject(name, root_.Get());
     object.AddComponent<RectTransform>().Anchor(anchor, kButtonSize, offset);
     object.AddComponent<UiImage>().color = kButton;
     auto& button = object.AddComponent<UiButton>();
     button.onClick.push_back(std::move(onClick));
-    SceneObject& caption = engine_.CreateObject("Label", &object);
+    SceneObject& caption = tree_.CreateObject("Label", &object);
     caption.AddComponent<RectTransform>().Stretch();
     auto& text = caption.AddComponent<UiText>();
     text.text = label;

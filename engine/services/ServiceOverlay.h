@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Engine;
+class SceneTree;
 class SceneObject;
 class UiButton;
 class UiText;
@@ -23,7 +23,7 @@ public:
     static constexpr int kGamesSortingOrder = 30000;
     static constexpr int kAdsSortingOrder = 30001;
 
-    ServiceOverlay(Engine& engine, const std::string& name, int sortingOrder);
+    ServiceOverlay(SceneTree& tree, const std::string& name, int sortingOrder);
     ~ServiceOverlay();
     ServiceOverlay(const ServiceOverlay&) = delete;
     ServiceOverlay& operator=(const ServiceOverlay&) = delete;
@@ -35,7 +35,7 @@ public:
                         std::function<void()> onClick);
 
 private:
-    Engine& engine_;
+    SceneTree& tree_;
     Ref<SceneObject> root_;
 };
 

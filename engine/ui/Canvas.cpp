@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/data/FieldTraits.h"
+
 namespace engine {
 
 void Canvas::Describe(TypeBuilder<Canvas>& type) {

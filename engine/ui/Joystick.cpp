@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneTree.h"
+#include "engine/data/FieldTraits.h"
+#include "engine/input/Input.h"
+#include "engine/system/Device.h"
 
 namespace engine {
 
@@ -41,7 +44,7 @@ void Joystick::OnDisable() {
 }
 
 void Joystick::MoveTo(Vec2 screen) {
-    SizeI size = engine().screenSize();
+    SizeI size = Subsystem<Device>().screenSize;
     RectF base = UiRectOf(object(), size);
     float scale = UiScaleOf(object(), size);
     // Screen y grows down; the stick's y is up.
@@ -56,8 +59,8 @@ void Joystick::Set(Vec2 offset) {
     float reach = std::max(radius, 1e-3f);
     value_ = {std::clamp(offset.x / reach, -1.0f, 1.0f), std::clamp(offset.y / reach, -1.0f, 1.0f)};
     if (RectTransform* handle = Knob()) handle->anchoredPosition = offset;
-    engine().input().SetVirtualAxis("Horizontal", value_.x);
-    engine().input().SetVirtualAxis("Vertical", value_.y);
+    Subsystem<Input>().SetVirtualAxis("Horizontal", value_.x);
+    Subsystem<Input>().SetVirtualAxis("Vertical", value_.y);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneTree.h"
+#include "engine/data/FieldTraits.h"
+#include "engine/system/Device.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -36,7 +38,7 @@ RectF RectTransform::ScreenRect(SizeI screen) const {
     return ScreenRect(parent, UiScaleOf(object(), screen));
 }
 
-RectF RectTransform::ScreenRect() const { return ScreenRect(engine().screenSize()); }
+RectF RectTransform::ScreenRect() const { return ScreenRect(Subsystem<Device>().screenSize); }
 
 void RectTransform::Anchor(Vec2 point, Vec2 size, Vec2 offset) {
     anchorMin = anchorMax = pivot = point;

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/platform/Paths.h"
+#include "engine/system/Log.h"
+#include "engine/system/Paths.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/SceneTree.h"
+#include "engine/system/Log.h"
+#include "engine/ui/UiBindingSetting.h"
 
 namespace engine {
 namespace {
@@ -97,7 +98,7 @@ void UiButton::PointerUp(int pointer, bool over) {
 
 void UiButton::OnDisable() { Release(); }
 
-UiButton* FindButtonBoundTo(Engine& engine, std::string_view operation) {
+UiButton* FindButtonBoundTo(SceneTree& engine, std::string_view operation) {
     for (UiButton* button : engine.FindAll<UiButton>())
         if (button->IsInteractable() && button->CallsOperation(operation)) return button;
     return nullptr;

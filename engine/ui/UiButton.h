@@ -17,24 +17,6 @@ struct UiBinding {
     std::string operation;
 };
 
-// {"target": <object ref>, "operation": "Name"}
-template <>
-struct FieldTraits<UiBinding> {
-    static nlohmann::json ToJson(const UiBinding& binding) {
-        return {{"target", FieldTraits<Ref<SceneObject>>::ToJson(binding.target)}, {"operation", binding.operation}};
-    }
-    static void FromJson(const nlohmann::json& json, UiBinding& binding, const FieldContext* context) {
-        if (!json.is_object() || !json.contains("operation") || !json["operation"].is_string())
-            throw FieldError("expected {\"target\": <object>, \"operation\": \"Name\"}");
-        UiBinding read;
-        read.operation = json["operation"].get<std::string>();
-        if (json.contains("target")) FieldTraits<Ref<SceneObject>>::FromJson(json["target"], read.target, context);
-        binding = std::move(read);
-    }
-    // A copied template's buttons call into the copy.
-    static void Remap(UiBinding& binding, const RefRemap& remap) { binding.target.Remap(remap); }
-};
-
 // Pressed by a pointer that goes down on it; clicked when that pointer comes up on it again.
 // Tints the UiImage on its object by state. Events fire in the order press, release, click.
 class UiButton : public Behaviour {
@@ -90,6 +72,6 @@ private:
 };
 
 // The first active, interactable button in scene order whose bindings call that operation.
-UiButton* FindButtonBoundTo(Engine& engine, std::string_view operation);
+UiButton* FindButtonBoundTo(SceneTree& engine, std::string_view operation);
 
 }  // namespace engine

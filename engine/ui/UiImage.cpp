@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/FieldTraits.h"
 #include "engine/render/DrawTarget.h"
 
 namespace engine {

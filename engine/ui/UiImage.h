@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"

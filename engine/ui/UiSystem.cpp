@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "engine/render/DrawTarget.h"
+#include "engine/system/Device.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
@@ -53,15 +55,15 @@ T* EnabledOn(const SceneObject& object) {
 
 }  // namespace
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine) {
-    hook_ = engine_.AddHook(FramePhase::Begin, [this] { Dispatch(); });
+UiSystem::UiSystem(SceneTree& tree) : tree_(tree) {
+    hook_ = tree_.AddHook(FramePhase::Begin, [this] { Dispatch(); });
 }
 
-UiSystem::~UiSystem() { engine_.RemoveHook(hook_); }
+UiSystem::~UiSystem() { tree_.RemoveHook(hook_); }
 
 std::vector<UiSystem::Element> UiSystem::Layout(SizeI screen) {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : engine_.FindAll<Canvas>()) {
+    for (Canvas* canvas : tree_.FindAll<Canvas>()) {
         if (!canvas->isActiveAndEnabled()) continue;
         const SceneObject* parent = canvas->object().parent();
         if (parent && parent->GetComponentInParent<Canvas>()) continue;  // drawn with its outer canvas
@@ -90,7 +92,7 @@ void UiSystem::Draw(DrawTarget& target) {
 }
 
 SceneObject* UiSystem::TopmostAt(Vec2 screen) {
-    auto elements = Layout(engine_.screenSize());
+    auto elements = Layout(tree_.Subsystem<Device>().screenSize);
     for (auto element = elements.rbegin(); element != elements.rend(); ++element)
         if (element->rect.Contains(screen.x, screen.y) && IsRaycastTarget(*element->object)) return element->object;
     return nullptr;
@@ -110,7 +112,7 @@ UiSystem::Capture UiSystem::ControlAt(Vec2 screen, SceneObject** hit) {
 void UiSystem::Dispatch() {
     DropStaleCaptures();
     // Copied: a handler may load a scene or add events.
-    std::vector<PointerEvent> events = engine_.input().pointerEvents();
+    std::vector<PointerEvent> events = tree_.Subsystem<Input>().pointerEvents();
     for (const PointerEvent& event : events) {
         switch (event.phase) {
             case PointerPhase::Down: PointerDown(event.id, event.position); break;

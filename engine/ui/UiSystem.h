@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneTree.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 
@@ -26,7 +26,7 @@ class UiButton;
 // how a full-screen image, or a blocking canvas sorted above the rest, makes a modal overlay.
 class UiSystem {
 public:
-    explicit UiSystem(Engine& engine);
+    explicit UiSystem(SceneTree& tree);
     ~UiSystem();
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
@@ -64,7 +64,7 @@ private:
     // The button or joystick the hit element belongs to; empty capture when the hit is swallowed.
     Capture ControlAt(Vec2 screen, SceneObject** hit = nullptr);
 
-    Engine& engine_;
+    SceneTree& tree_;
     int hook_;
     std::map<int, Capture> captures_;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"

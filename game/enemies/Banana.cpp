@@ -1,8 +1,9 @@
 #include "game/enemies/Banana.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/data/FieldTraits.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/runtime/Engine.h"
 #include "game/level/ResourceHolder.h"
 #include "game/pirate/Pirate.h"
 #include "game/pirate/PirateStats.h"
@@ -15,16 +16,16 @@ constexpr float kRemoveAfter = 2.0f;  // time to fall out of sight
 }  // namespace
 
 void Banana::Describe(engine::TypeBuilder<Banana>& type) {
-    Damageable::Describe(type);
+    DescribeDamageable(type);
     type.Field("heal", &Banana::heal);
 }
 
 void Banana::Die() {
     GetComponentInChildren<engine::AudioSource>()->Play();
-    const int hp = engine().random().Range(heal / 3 + 1, heal);
+    const int hp = tree().random().Range(heal / 3 + 1, heal);
     ResourceHolder::pirate->stats->HealInPercents(hp, false);
     GetComponent<engine::HingeJoint>()->SetEnabled(false);
-    engine().Destroy(object(), kRemoveAfter);
+    tree().Destroy(object(), kRemoveAfter);
 }
 
 }  // namespace game

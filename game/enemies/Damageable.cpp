@@ -1,6 +1,7 @@
 #include "game/enemies/Damageable.h"
 
-#include "engine/core/Engine.h"
+#include "engine/data/FieldTraits.h"
+#include "engine/runtime/Engine.h"
 #include "game/level/ResourceHolder.h"
 
 namespace game {
@@ -9,6 +10,8 @@ namespace {
 constexpr float kFlashSeconds = 0.09f;
 
 }  // namespace
+
+void Damageable::Describe(engine::TypeBuilder<Damageable>& type) { DescribeDamageable(type); }
 
 void Damageable::OnStart() {
     heatlth = maxHealth;
@@ -25,7 +28,7 @@ void Damageable::TakeDamage(int damage) {
 }
 
 void Damageable::Die() {
-    engine().Destroy(object());
+    tree().Destroy(object());
 }
 
 engine::Routine Damageable::FillSpriteWhite(float duration) {

@@ -14,9 +14,11 @@ namespace game {
 class Damageable : public engine::Behaviour, public ITakeDamage {
 public:
     static constexpr const char* kTypeName = "Damageable";
+    static void Describe(engine::TypeBuilder<Damageable>& type);
     // The kinds describe themselves through this too, so their files name the same fields.
+    // Instantiated where engine/data/FieldTraits.h is included.
     template <class T>
-    static void Describe(engine::TypeBuilder<T>& type) {
+    static void DescribeDamageable(engine::TypeBuilder<T>& type) {
         type.Field("maxHealth", &Damageable::maxHealth);
     }
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Body.h"
+#include "engine/runtime/Engine.h"
 #include "game/enemies/Skeleton.h"
 #include "game/pirate/ITakeDamage.h"
 #include "game/pirate/Pirate.h"
@@ -21,7 +21,7 @@ constexpr float kHarmfulRoll = 2.0f;
 void Rock::OnTriggerEnter(engine::Collider& other) {
     const engine::Vec2 v = GetComponent<engine::Body>()->velocity();
     if (std::abs(v.y) <= kHarmfulFall && std::abs(v.x) <= kHarmfulRoll) return;
-    engine::Random& random = engine().random();
+    engine::Random& random = tree().random();
     if (ITakeDamage* pirate = PirateOf(other)) {
         pirate->TakeDamage(random.Range(8, 18));
         return;

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/data/FieldTraits.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/runtime/Engine.h"
 #include "game/level/ResourceHolder.h"
 #include "game/level/SavedKeys.h"
 #include "game/level/UI.h"
@@ -54,7 +55,7 @@ void Skeleton::OnStart() {
     animator = GetComponentInChildren<engine::Animator>();
     skeletonAudio = GetComponentInChildren<SkeletonAudio>();
     sprite = GetComponentInChildren<engine::SpriteRenderer>();
-    ui = engine().FindFirst<UI>();
+    ui = tree().FindFirst<UI>();
     // Whatever a spawner set before this is replaced: every skeleton starts whole.
     SetLives(maxLives);
     StartRoutine(CheckDirection());
@@ -76,7 +77,7 @@ void Skeleton::MoveToPirate(int direction) {
     const engine::Vec2 at = transform().position();
     const engine::Vec2 target = at + engine::Vec2(static_cast<float>(dirX), static_cast<float>(direction));
     // Set directly, past the physics: the skeleton glides rather than walks.
-    transform().SetPosition(engine::Vec2::Lerp(at, target, engine().time().delta() * followSpeed));
+    transform().SetPosition(engine::Vec2::Lerp(at, target, tree().time().delta() * followSpeed));
 }
 
 void Skeleton::OnTriggerEnter(engine::Collider& other) {
@@ -98,7 +99,7 @@ engine::Routine Skeleton::Attack() {
     // Neither the distance nor the pirate's death is checked: leaving the trigger ends it.
     while (true) {
         co_await engine::WaitSeconds(speed);
-        if (engine().random().Range(0, kAttackRolls) < kAttackMisses) continue;
+        if (tree().random().Range(0, kAttackRolls) < kAttackMisses) continue;
         skeletonAudio->Play(SoundType::Attack);
         animator->Play("attack");
         ResourceHolder::pirate->TakeDamage(CaculateAttackAmount());
@@ -109,19 +110,19 @@ int Skeleton::CaculateAttackAmount() {
     const float d = damage;
     const float sixth = d / 6.0f;
     const float lowest = 0.5f * d + std::sqrt(d) / 3.0f - sixth * sixth / 6.0f;
-    return static_cast<int>(engine().random().Range(lowest, d));
+    return static_cast<int>(tree().random().Range(lowest, d));
 }
 
 void Skeleton::TakeDamage(int amount) {
-    float loss = static_cast<float>(amount) - engine().random().Range(kLowestGuard * protecton, protecton);
-    if (loss <= 0.0f) loss = static_cast<float>(engine().random().Range(kChipMin, kChipEnd));
+    float loss = static_cast<float>(amount) - tree().random().Range(kLowestGuard * protecton, protecton);
+    if (loss <= 0.0f) loss = static_cast<float>(tree().random().Range(kChipMin, kChipEnd));
     SetLives(lives() - loss);
 }
 
 engine::Routine Skeleton::CheckDirection() {
     // The art faces left unflipped; the shown facing lags the real one by up to 2 s.
     while (true) {
-        co_await engine::WaitSeconds(kFacingRefresh + engine().random().Range(0.0f, kFacingJitter));
+        co_await engine::WaitSeconds(kFacingRefresh + tree().random().Range(0.0f, kFacingJitter));
         sprite->flipX = dirX != -1;
     }
 }
@@ -129,9 +130,9 @@ engine::Routine Skeleton::CheckDirection() {
 engine::Routine Skeleton::Die() {
     skeletonAudio->Play(SoundType::Die);
     sprite->flipX = false;
-    if (bonesParticles) engine().Instantiate(*bonesParticles, transform().position(), 0.0f, &object());
+    if (bonesParticles) tree().Instantiate(*bonesParticles, transform().position(), 0.0f, &object());
 
-    engine::PreferencesStore& prefs = engine().prefs();
+    engine::PreferencesStore& prefs = Subsystem<engine::PreferencesStore>();
     const int killed = prefs.GetInt(SavedKeys::kSkeletonsKilled) + 1;
     prefs.SetInt(SavedKeys::kSkeletonsKilled, killed);
     if (ui) ui->HideSkeletonHealthbar();
@@ -145,7 +146,7 @@ engine::Routine Skeleton::Die() {
         collider->SetEnabled(false);
     lastRoutine.Stop();
     co_await engine::WaitSeconds(kRemoveAfterDeath);
-    engine().Destroy(object());
+    tree().Destroy(object());
 }
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #include "game/enemies/Vase.h"
 
-#include "engine/core/Engine.h"
+#include "engine/data/FieldTraits.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "game/pirate/Pirate.h"
 
 namespace game {
@@ -13,16 +14,16 @@ constexpr float kRemoveAfter = 2.0f;  // the shards' time to fly
 }  // namespace
 
 void Vase::Describe(engine::TypeBuilder<Vase>& type) {
-    Damageable::Describe(type);
+    DescribeDamageable(type);
     type.Field("prize", &Vase::prize);
 }
 
 void Vase::Die() {
     GetComponentInChildren<engine::SpriteRenderer>()->SetEnabled(false);
     GetComponentInChildren<engine::ParticleEmitter>()->Play();
-    Pirate* pirate = engine().FindFirst<Pirate>();
+    Pirate* pirate = tree().FindFirst<Pirate>();
     pirate->SetCash(pirate->cash() + prize);
-    engine().Destroy(object(), kRemoveAfter);
+    tree().Destroy(object(), kRemoveAfter);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #include "game/enemies/moveableSkeleton.h"
 
-#include "engine/core/Engine.h"
+#include "engine/data/FieldTraits.h"
 #include "engine/physics/Body.h"
+#include "engine/runtime/Engine.h"
 #include "game/pirate/Pirate.h"
 
 namespace game {
@@ -20,7 +21,7 @@ void moveableSkeleton::Describe(engine::TypeBuilder<moveableSkeleton>& type) {
 void moveableSkeleton::OnTriggerEnter(engine::Collider& other) {
     if (isReady || !PirateOf(other)) return;
     const engine::Vec2 at = transform().position();
-    transform().SetPosition(engine::Vec2::MoveTowards(at, at + kNudgeTarget, engine().time().delta()));
+    transform().SetPosition(engine::Vec2::MoveTowards(at, at + kNudgeTarget, tree().time().delta()));
     rock->GetComponent<engine::Body>()->AddImpulse(kRelease);
     isReady = true;
 }

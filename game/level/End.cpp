@@ -1,7 +1,7 @@
 #include "game/level/End.h"
 
-#include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/runtime/Engine.h"
 #include "game/level/LevelController.h"
 #include "game/pirate/Pirate.h"
 
@@ -10,7 +10,7 @@ namespace game {
 void End::OnTriggerEnter(engine::Collider& other) {
     // The pirate's trigger zones (attack reach and the like) must not win the level.
     if (other.isTrigger() || !PirateOf(other)) return;
-    if (auto* level = engine().FindFirst<LevelController>()) level->Victory();
+    if (auto* level = tree().FindFirst<LevelController>()) level->Victory();
 }
 
 }  // namespace game

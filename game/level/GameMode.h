@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/Field.h"
+#include "engine/core/EnumNames.h"
 
 namespace game {
 

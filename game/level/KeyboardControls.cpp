@@ -1,6 +1,7 @@
 #include "game/level/KeyboardControls.h"
 
-#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
 #include "game/level/UI.h"
 #include "game/pirate/PirateHandle.h"
 
@@ -13,14 +14,14 @@ constexpr const char* kRunRight = "RunRight";
 }  // namespace
 
 void KeyboardControls::OnStart() {
-    engine::Input& input = engine().input();
+    engine::Input& input = Subsystem<engine::Input>();
     input.Bind(kRunLeft, {"Left", "A"});
     input.Bind(kRunRight, {"Right", "D"});
-    if (UI* found = engine().FindFirst<UI>()) ui_ = found;
+    if (UI* found = tree().FindFirst<UI>()) ui_ = found;
 }
 
 void KeyboardControls::OnFrame() {
-    engine::Input& input = engine().input();
+    engine::Input& input = Subsystem<engine::Input>();
     int direction = (input.GetButton(kRunRight) ? 1 : 0) - (input.GetButton(kRunLeft) ? 1 : 0);
     if (direction != heldDirection_) {
         heldDirection_ = direction;

@@ -3,11 +3,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/data/FieldTraits.h"
 #include "engine/physics/Body.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/GamesService.h"
+#include "engine/system/Log.h"
 #include "game/level/ResourceHolder.h"
 #include "game/level/SavedKeys.h"
 #include "game/level/UI.h"
@@ -26,36 +27,36 @@ void LevelController::Describe(engine::TypeBuilder<LevelController>& type) {
 }
 
 void LevelController::SetCash(int value) {
-    engine().prefs().SetInt(SavedKeys::kCash, value);
+    Subsystem<engine::PreferencesStore>().SetInt(SavedKeys::kCash, value);
     Cash = value;
 }
 
 void LevelController::SetCountUnlockedLevels(int value) {
     CountUnlockedLevels = value;
-    engine().prefs().SetInt(SavedKeys::kCountUnlockedLevels, value);
+    Subsystem<engine::PreferencesStore>().SetInt(SavedKeys::kCountUnlockedLevels, value);
 }
 
 void LevelController::OnCreate() {
-    gameMode = engine().FindFirst<Parallax>() ? GameMode::Platformer : GameMode::Ship;
+    gameMode = tree().FindFirst<Parallax>() ? GameMode::Platformer : GameMode::Ship;
     engine::Log::Write(gameMode == GameMode::Platformer ? "Platformer" : "Ship");
 }
 
 void LevelController::OnStart() {
     SetGravity();
-    ui = engine().FindFirst<UI>();
-    ResourceHolder::FindResources(engine());
-    SetCash(engine().prefs().GetInt(SavedKeys::kCash));
-    SetCountUnlockedLevels(engine().prefs().GetInt(SavedKeys::kCountUnlockedLevels));
-    ads = engine().FindFirst<Ads>();
+    ui = tree().FindFirst<UI>();
+    ResourceHolder::FindResources(tree());
+    SetCash(Subsystem<engine::PreferencesStore>().GetInt(SavedKeys::kCash));
+    SetCountUnlockedLevels(Subsystem<engine::PreferencesStore>().GetInt(SavedKeys::kCountUnlockedLevels));
+    ads = tree().FindFirst<Ads>();
 }
 
 void LevelController::SetGravity() {
     const float scale = gameMode == GameMode::Ship ? 0.0f : 1.0f;
-    for (engine::Body* body : engine().FindAll<engine::Body>()) body->SetGravityScale(scale);
+    for (engine::Body* body : tree().FindAll<engine::Body>()) body->SetGravityScale(scale);
 }
 
 int LevelController::GetCurrentSceneNumber() const {
-    const std::string& name = engine().activeSceneName();
+    const std::string& name = tree().activeSceneName();
     // Wraps like a 32-bit integer: a long name must not overflow into undefined behaviour.
     uint32_t number = 0;
     for (size_t i = 3; i < name.size(); ++i)
@@ -67,7 +68,7 @@ void LevelController::Victory() {
     // One pay-out per visit: walking out of the finish zone and back in would farm coins.
     if (won_ || !ResourceHolder::pirate) return;
     won_ = true;
-    if (ads && engine().random().Range(0, 2) == 1) ads->ShowAd();
+    if (ads && tree().random().Range(0, 2) == 1) ads->ShowAd();
     currentLevel = GetCurrentSceneNumber();
     Pirate& pirate = *ResourceHolder::pirate;
     if (currentLevel == CountUnlockedLevels) {
@@ -83,12 +84,12 @@ void LevelController::Victory() {
 }
 
 void LevelController::Lose() {
-    if (ads && engine().random().Range(0, 2) >= 1) ads->ShowAd();
+    if (ads && tree().random().Range(0, 2) >= 1) ads->ShowAd();
     if (ui) ui->ShowLoseMenu();
 }
 
 void LevelController::IncLeaderboardLevels() {
-    engine().games().ReportScore(GPGSIds::leaderboard_discoverers, countUnlockedLevels(), {});
+    Subsystem<engine::GamesService>().ReportScore(GPGSIds::leaderboard_discoverers, countUnlockedLevels(), {});
 }
 
 }  // namespace game

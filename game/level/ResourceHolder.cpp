@@ -1,6 +1,6 @@
 #include "game/level/ResourceHolder.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/pirate/Pirate.h"
 
 namespace game {
@@ -9,10 +9,10 @@ const engine::Shader* ResourceHolder::shaderGUItext = nullptr;
 const engine::Shader* ResourceHolder::shaderSpritesDefault = nullptr;
 engine::Ref<Pirate> ResourceHolder::pirate;
 
-void ResourceHolder::FindResources(engine::Engine& engine) {
+void ResourceHolder::FindResources(engine::SceneTree& tree) {
     shaderGUItext = engine::Shader::Find("GUI/Text Shader");
     shaderSpritesDefault = engine::Shader::Find("Sprites/Default");
-    pirate = engine.FindFirst<Pirate>();
+    pirate = tree.FindFirst<Pirate>();
 }
 
 engine::Routine ResourceHolder::FillSpriteWhite(engine::Ref<engine::SpriteRenderer> renderer, double seconds) {

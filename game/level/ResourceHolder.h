@@ -25,7 +25,7 @@ public:
     static engine::Ref<Pirate> pirate;
 
     // The level controller calls it at scene start, once the pirate exists.
-    static void FindResources(engine::Engine& engine);
+    static void FindResources(engine::SceneTree& tree);
     // Shows the sprite as a white silhouette for 0.1 s of game time (props flash shorter).
     // Start it on one of the caller's own behaviours; flashes may overlap, each restores the
     // normal look at its end.

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/data/FieldTraits.h"
+#include "engine/runtime/Engine.h"
+#include "engine/system/Log.h"
 #include "game/level/LevelController.h"
 #include "game/level/ResourceHolder.h"
 #include "game/pirate/InputSystem.h"
@@ -49,7 +50,7 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
 
 void UI::OnStart() {
     audioSource = GetComponent<engine::AudioSource>();
-    auto* level = engine().FindFirst<LevelController>();
+    auto* level = tree().FindFirst<LevelController>();
     if (!level) return;
     if (level->gameMode == GameMode::Platformer) {
         Show(platformerLevelHandle, true);
@@ -97,30 +98,30 @@ void UI::RightUIPointerUp() { PirateHandle::horizontal = 0.0f; }
 void UI::PauseButtonUI() {
     PlayClick();
     if (pauseMenu) pauseMenu->SetActive(!pauseMenu->activeSelf());
-    engine::Time& time = engine().time();
+    engine::Time& time = tree().time();
     time.SetTimeScale(1.0f - time.timeScale());
 }
 
 void UI::ExitButtonUI() {
     PlayClick();
-    engine().LoadScene("main");
-    engine().time().SetTimeScale(1.0f);
+    tree().LoadScene("main");
+    tree().time().SetTimeScale(1.0f);
 }
 
 void UI::RestartButtonUI() {
-    engine().time().SetTimeScale(1.0f);
+    tree().time().SetTimeScale(1.0f);
     PlayClick();
-    engine().LoadScene(engine().activeSceneName());
-    if (engine().random().Range(0, 3) != 1) return;
-    if (auto* ads = engine().FindFirst<Ads>()) ads->ShowAd();
+    tree().LoadScene(tree().activeSceneName());
+    if (tree().random().Range(0, 3) != 1) return;
+    if (auto* ads = tree().FindFirst<Ads>()) ads->ShowAd();
 }
 
 void UI::NextLevelButtonUI() {
-    engine().time().SetTimeScale(1.0f);
-    auto* level = engine().FindFirst<LevelController>();
+    tree().time().SetTimeScale(1.0f);
+    auto* level = tree().FindFirst<LevelController>();
     if (!level) return;
     const int number = level->currentLevel;
-    engine().LoadScene(number == LevelController::LevelsCount ? std::string("main") : "map" + std::to_string(number + 1));
+    tree().LoadScene(number == LevelController::LevelsCount ? std::string("main") : "map" + std::to_string(number + 1));
 }
 
 void UI::CloseTutorialUI() {

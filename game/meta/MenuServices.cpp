@@ -1,6 +1,6 @@
 #include "game/meta/MenuServices.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/AdService.h"
 #include "game/services/AdIds.h"
 #include "game/services/GPS.h"
@@ -8,7 +8,7 @@
 namespace game {
 
 void MenuServices::OnStart() {
-    engine().ads().Initialize(AdIds::applicationId);
+    Subsystem<engine::AdService>().Initialize(AdIds::applicationId);
     GPS::initialize();
 }
 

@@ -1,12 +1,17 @@
 #include "game/meta/SceneButton.h"
 
-#include "engine/core/Engine.h"
+#include "engine/data/FieldTraits.h"
+#include "engine/runtime/Engine.h"
 
 namespace game {
 
+void SceneButton::Describe(engine::TypeBuilder<SceneButton>& type) {
+    type.Field("sceneName", &SceneButton::sceneName).Operation("Open", &SceneButton::Open);
+}
+
 void SceneButton::Open() {
-    engine().time().SetTimeScale(1.0f);
-    engine().LoadScene(sceneName);
+    tree().time().SetTimeScale(1.0f);
+    tree().LoadScene(sceneName);
 }
 
 }  // namespace game

@@ -12,9 +12,7 @@ namespace game {
 class SceneButton : public engine::Behaviour {
 public:
     static constexpr const char* kTypeName = "SceneButton";
-    static void Describe(engine::TypeBuilder<SceneButton>& type) {
-        type.Field("sceneName", &SceneButton::sceneName).Operation("Open", &SceneButton::Open);
-    }
+    static void Describe(engine::TypeBuilder<SceneButton>& type);
 
     std::string sceneName;
 

@@ -1,7 +1,7 @@
 #include "game/pirate/CharacterAudio.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/runtime/Engine.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ void CharacterAudio::PlayOn(engine::AudioSource* source, SoundType stype) {
 
 std::shared_ptr<const engine::AudioClip> CharacterAudio::PickFrom(const ClipList& clips) {
     if (clips.empty()) return nullptr;
-    return clips[static_cast<size_t>(engine().random().Range(0, static_cast<int>(clips.size())))];
+    return clips[static_cast<size_t>(tree().random().Range(0, static_cast<int>(clips.size())))];
 }
 
 }  // namespace game

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/system/AudioClip.h"
 #include "game/pirate/SoundType.h"
 
 namespace game {

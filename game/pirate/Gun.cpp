@@ -1,6 +1,8 @@
 #include "game/pirate/Gun.h"
 
-#include "engine/core/Engine.h"
+#include "engine/data/FieldTraits.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
 #include "game/level/ResourceHolder.h"
 #include "game/pirate/InputSystem.h"
 #include "game/pirate/Pirate.h"
@@ -12,7 +14,7 @@ void Gun::Describe(engine::TypeBuilder<Gun>& type) {
 }
 
 std::optional<engine::RaycastHit> Gun::GetRaycast() const {
-    return engine().physics().RayCast(Muzzle(), Facing(), distance);
+    return Subsystem<engine::PhysicsWorld>().RayCast(Muzzle(), Facing(), distance);
 }
 
 engine::Vec2 Gun::Muzzle() const { return originPoint ? originPoint->transform().position() : transform().position(); }

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/data/FieldTraits.h"
 #include "engine/physics/Collider.h"
+#include "engine/runtime/Engine.h"
+#include "engine/system/Log.h"
 #include "game/enemies/Skeleton.h"
 #include "game/level/LevelController.h"
 #include "game/level/UI.h"
@@ -36,11 +37,11 @@ void Pirate::Describe(engine::TypeBuilder<Pirate>& type) {
 }
 
 void Pirate::OnCreate() {
-    ui = engine().FindFirst<UI>();
+    ui = tree().FindFirst<UI>();
     rigidbody2d = GetComponent<engine::Body>();
     animator = GetComponentInChildren<engine::Animator>();
     pirateAudio = GetComponent<PirateAudio>();
-    levelController = engine().FindFirst<LevelController>();
+    levelController = tree().FindFirst<LevelController>();
     stats = GetComponent<PirateStats>();
     attackProcessor = GetComponent<PirateAttackProcessor>();
     SetUpForMode();
@@ -89,7 +90,7 @@ void Pirate::ChangeState(State newState) {
 
 void Pirate::TakeDamage(int amount) {
     const float protection = stats->protection;
-    const float drawn = engine().random().Range(0.5f * protection, protection);
+    const float drawn = tree().random().Range(0.5f * protection, protection);
     const float hit = static_cast<float>(amount);
     // A hit the guard covers still costs a little. A guard of more than 2.5 times the hit
     // would make the blow heal; a blow never heals, so that costs nothing instead.
@@ -121,7 +122,7 @@ engine::Routine Pirate::Die() {
     co_await engine::WaitRealtime(kDeathPause);
     if (levelController) levelController->Lose();
     // The level freezes behind the menu; the HUD's buttons let it run again.
-    engine().time().SetTimeScale(0.0f);
+    tree().time().SetTimeScale(0.0f);
 }
 
 Pirate* PirateOf(const engine::Collider& collider) { return collider.object().GetComponentInParent<Pirate>(); }

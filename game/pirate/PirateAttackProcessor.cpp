@@ -2,8 +2,10 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/data/FieldTraits.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
 #include "game/enemies/Skeleton.h"
 #include "game/level/UI.h"
 #include "game/pirate/Gun.h"
@@ -62,7 +64,7 @@ engine::Routine PirateAttackProcessor::DelayAfterAttack() {
 
 void PirateAttackProcessor::CheckCollider() {
     const engine::Vec2 at = transform().position();
-    const auto found = engine().physics().OverlapCircle({at.x + distanceToWeapon, at.y}, kMeleeRadius);
+    const auto found = Subsystem<engine::PhysicsWorld>().OverlapCircle({at.x + distanceToWeapon, at.y}, kMeleeRadius);
     if (found.size() >= kFewestFound) {
         for (engine::Collider* collider : found) {
             auto* target = collider->GetComponent<ITakeDamage>();
@@ -81,7 +83,7 @@ void PirateAttackProcessor::Shoot() {
     pirate->pirateAudio->Play(SoundType::Attack);
     const Gun& gun = *GetComponent<Gun>();
     const std::optional<engine::RaycastHit> hit = gun.GetRaycast();
-    ShotTracer::Fire(engine(), gun.Muzzle(), hit ? hit->point : gun.RayEnd());
+    ShotTracer::Fire(tree(), gun.Muzzle(), hit ? hit->point : gun.RayEnd());
     if (!hit) return;
     const engine::SceneObject& struck = hit->collider->object();
     auto* target = struck.GetComponent<ITakeDamage>();
@@ -96,7 +98,7 @@ void PirateAttackProcessor::Strike(ITakeDamage& target, const engine::SceneObjec
 }
 
 int PirateAttackProcessor::CaculateAttackAmount() {
-    engine::Random& random = engine().random();
+    engine::Random& random = tree().random();
     float amount = random.Range(CaculateMinimumDamage(), pirateStats->damage);
     const int roll = random.Range(0, kRollRange);
     if (pirateStats->specialRating >= static_cast<float>(roll))

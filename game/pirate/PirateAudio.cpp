@@ -1,5 +1,7 @@
 #include "game/pirate/PirateAudio.h"
 
+#include "engine/data/FieldTraits.h"
+
 namespace game {
 
 void PirateAudio::Describe(engine::TypeBuilder<PirateAudio>& type) {

@@ -1,7 +1,8 @@
 #include "game/pirate/PirateStats.h"
 
-#include "engine/core/Engine.h"
+#include "engine/data/FieldTraits.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/runtime/Engine.h"
 #include "game/level/ResourceHolder.h"
 #include "game/level/SavedKeys.h"
 #include "game/level/UI.h"
@@ -29,7 +30,7 @@ void PirateStats::OnCreate() {
 }
 
 void PirateStats::AddUpgrades() {
-    const engine::PreferencesStore& prefs = engine().prefs();
+    const engine::PreferencesStore& prefs = Subsystem<engine::PreferencesStore>();
     auto bought = [&](PirateStat stat) {
         return static_cast<float>(prefs.GetInt(SavedKeys::UpgradeSum(pirate->number, static_cast<int>(stat))));
     };

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/data/FieldTraits.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
 #include "game/enemies/Skeleton.h"
 #include "game/pirate/Pirate.h"
 #include "game/pirate/PirateAudio.h"
@@ -25,7 +27,7 @@ void PlatformerHandle::Describe(engine::TypeBuilder<PlatformerHandle>& type) {
 
 void PlatformerHandle::Input() {
     isGrounded = CheckGround();
-    if (engine().input().GetButtonDown("Jump")) Jump();
+    if (Subsystem<engine::Input>().GetButtonDown("Jump")) Jump();
     if (PirateHandle::horizontal != 0.0f) Run();
     if (!isGrounded) {
         isJustLanded = true;
@@ -51,7 +53,7 @@ void PlatformerHandle::Jump() {
 
 bool PlatformerHandle::CheckGround() const {
     if (pirate->state == State::swim) return true;
-    auto colliders = engine().physics().OverlapCircle(transform().position(), kGroundCheckRadius);
+    auto colliders = Subsystem<engine::PhysicsWorld>().OverlapCircle(transform().position(), kGroundCheckRadius);
     if (colliders.size() < 2) return false;
     // The pirate's own colliders, skeletons and trigger zones are no ground.
     return std::any_of(colliders.begin(), colliders.end(), [](const engine::Collider* collider) {
@@ -64,7 +66,7 @@ void PlatformerHandle::Run() {
     const int direction = PirateHandle::horizontal < 0.0f ? -1 : 1;
     SetDirection(direction);
     const engine::Vec2 from = transform().position();
-    const float fraction = std::min(1.0f, engine().time().fixedDelta() * kRunSpeed);
+    const float fraction = std::min(1.0f, tree().time().fixedDelta() * kRunSpeed);
     transform().SetPosition(engine::Vec2::Lerp(from, from + engine::Vec2(static_cast<float>(direction), 0.0f), fraction));
 }
 

@@ -1,7 +1,9 @@
 #include "game/pirate/ShipHandle.h"
 
-#include "engine/core/Engine.h"
+#include "engine/data/FieldTraits.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Body.h"
+#include "engine/runtime/Engine.h"
 #include "game/pirate/Pirate.h"
 #include "game/pirate/PirateHandle.h"
 
@@ -19,8 +21,8 @@ void ShipHandle::Describe(engine::TypeBuilder<ShipHandle>& type) {
 }
 
 void ShipHandle::Input() {
-    PirateHandle::horizontal = engine().input().GetAxis("Horizontal");
-    PirateHandle::vertical = engine().input().GetAxis("Vertical");
+    PirateHandle::horizontal = Subsystem<engine::Input>().GetAxis("Horizontal");
+    PirateHandle::vertical = Subsystem<engine::Input>().GetAxis("Vertical");
     const engine::Vec2 force{PirateHandle::horizontal * kAxisScale.x, PirateHandle::vertical * kAxisScale.y};
     if (force == engine::Vec2{}) return;
     SetDirection(PirateHandle::horizontal < 0.0f ? -1 : 1);

@@ -6,9 +6,9 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/Engine.h"
 
 namespace game {
 namespace {
@@ -43,11 +43,11 @@ engine::SpriteRenderer& AddPart(engine::SceneObject& root, const char* name,
 
 }  // namespace
 
-void ShotTracer::Fire(engine::Engine& engine, engine::Vec2 from, engine::Vec2 to) {
+void ShotTracer::Fire(engine::SceneTree& tree, engine::Vec2 from, engine::Vec2 to) {
     static const auto fromStart = WhiteUnit({0.0f, 0.5f});
     static const auto centred = WhiteUnit({0.5f, 0.5f});
 
-    engine::SceneObject& root = engine.CreateObject("Shot");
+    engine::SceneObject& root = tree.CreateObject("Shot");
     root.transform().SetPosition(from);
     auto& tracer = root.AddComponent<ShotTracer>();
 
@@ -57,11 +57,11 @@ void ShotTracer::Fire(engine::Engine& engine, engine::Vec2 from, engine::Vec2 to
     tracer.streak->transform().SetLocalRotation(std::atan2(ray.y, ray.x) * 180.0f / std::numbers::pi_v<float>);
     tracer.flash = AddPart(root, "Flash", centred, kFlashColor);
     tracer.flash->transform().SetLocalScale({kFlashSize, kFlashSize});
-    engine.Destroy(root, kLifetime);
+    tree.Destroy(root, kLifetime);
 }
 
 void ShotTracer::OnFrame() {
-    age += engine().time().delta();
+    age += tree().time().delta();
     const float left = std::max(0.0f, 1.0f - age / kLifetime);
     streak->color.a = kStreakColor.a * left;
     flash->color.a = kFlashColor.a * left;

@@ -18,7 +18,7 @@ class ShotTracer : public engine::Behaviour {
 public:
     static constexpr const char* kTypeName = "ShotTracer";
 
-    static void Fire(engine::Engine& engine, engine::Vec2 from, engine::Vec2 to);
+    static void Fire(engine::SceneTree& tree, engine::Vec2 from, engine::Vec2 to);
 
     void OnFrame() override;
 

@@ -1,5 +1,7 @@
 #include "game/pirate/SkeletonAudio.h"
 
+#include "engine/data/FieldTraits.h"
+
 namespace game {
 
 void SkeletonAudio::Describe(engine::TypeBuilder<SkeletonAudio>& type) {

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/data/FieldTraits.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/runtime/Engine.h"
+#include "engine/system/Log.h"
 #include "game/level/SavedKeys.h"
 
 namespace game {
@@ -14,7 +15,7 @@ void Spawn::Describe(engine::TypeBuilder<Spawn>& type) {
 }
 
 void Spawn::OnCreate() {
-    int selected = engine().prefs().GetInt(SavedKeys::kCurrentPirate);
+    int selected = Subsystem<engine::PreferencesStore>().GetInt(SavedKeys::kCurrentPirate);
     const bool known = selected >= 0 && static_cast<size_t>(selected) < pirates.size() && pirates[selected];
     // Saved data may name a pirate this scene does not list: the first one stands in.
     if (!known) {
@@ -25,7 +26,7 @@ void Spawn::OnCreate() {
             return;
         }
     }
-    engine().Instantiate(*pirates[selected], transform().position());
+    tree().Instantiate(*pirates[selected], transform().position());
 }
 
 }  // namespace game

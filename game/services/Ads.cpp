@@ -1,23 +1,24 @@
 #include "game/services/Ads.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/runtime/Engine.h"
+#include "engine/services/AdService.h"
 #include "game/services/AdIds.h"
 
 namespace game {
 
 void Ads::OnCreate() {
-    if (engine().FindWithTag(kTag).size() > 1) {
+    if (tree().FindWithTag(kTag).size() > 1) {
         // Hidden at once, so that whatever looks for the first Ads this frame finds the kept one.
         object().SetActive(false);
-        engine().Destroy(object());
+        tree().Destroy(object());
         return;
     }
-    engine().KeepAcrossLoads(object());
+    tree().KeepAcrossLoads(object());
 }
 
 void Ads::ShowAd() {
-    ad = engine().ads().CreateInterstitial(AdIds::interstitialUnit);
+    ad = Subsystem<engine::AdService>().CreateInterstitial(AdIds::interstitialUnit);
     ad->SetLoadedHandler([owner = engine::Ref<Ads>(this)](engine::Interstitial& loaded) {
         if (owner) loaded.Show();
     });

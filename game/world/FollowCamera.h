@@ -13,12 +13,7 @@ namespace game {
 class FollowCamera : public engine::Behaviour {
 public:
     static constexpr const char* kTypeName = "FollowCamera";
-    static void Describe(engine::TypeBuilder<FollowCamera>& type) {
-        type.Field("offset", &FollowCamera::offset)
-            .Field("smoothing", &FollowCamera::smoothing)
-            .Field("lowestY", &FollowCamera::lowestY)
-            .Field("highestY", &FollowCamera::highestY);
-    }
+    static void Describe(engine::TypeBuilder<FollowCamera>& type);
 
     engine::Vec2 offset{0.0f, 1.5f};
     float smoothing = 6.0f;   // per second; higher follows tighter

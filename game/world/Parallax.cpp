@@ -1,12 +1,17 @@
 #include "game/world/Parallax.h"
 
-#include "engine/core/Engine.h"
+#include "engine/data/FieldTraits.h"
+#include "engine/runtime/Engine.h"
 #include "game/pirate/Pirate.h"
 
 namespace game {
 
+void Parallax::Describe(engine::TypeBuilder<Parallax>& type) {
+    type.Field("speed", &Parallax::speed).Field("speedY", &Parallax::speedY);
+}
+
 void Parallax::OnStart() {
-    auto* found = engine().FindFirst<Pirate>();
+    auto* found = tree().FindFirst<Pirate>();
     if (!found) return;
     pirate = &found->object();
     engine::Vec2 at = pirate->transform().position();

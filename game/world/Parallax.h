@@ -12,9 +12,7 @@ namespace game {
 class Parallax : public engine::Behaviour {
 public:
     static constexpr const char* kTypeName = "Parallax";
-    static void Describe(engine::TypeBuilder<Parallax>& type) {
-        type.Field("speed", &Parallax::speed).Field("speedY", &Parallax::speedY);
-    }
+    static void Describe(engine::TypeBuilder<Parallax>& type);
 
     float speed = 0.0f;   // 1 keeps the layer's offset to the pirate, 0 leaves it put
     float speedY = 0.0f;  // 0 switches vertical following off

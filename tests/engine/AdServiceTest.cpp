@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/LocalAdService.h"
 #include "engine/services/ServiceOverlay.h"
 #include "engine/ui/Canvas.h"
@@ -25,8 +25,8 @@ protected:
         });
         video.SetRewardedHandler([this] { events.push_back("rewarded"); });
         video.SetClosedHandler([this] { events.push_back("closed"); });
-        engine.RegisterScene("a", [](Engine&) {});
-        engine.RegisterScene("b", [](Engine&) {});
+        engine.RegisterScene("a", [](SceneTree&) {});
+        engine.RegisterScene("b", [](SceneTree&) {});
         engine.LoadSceneNow("a");
     }
 

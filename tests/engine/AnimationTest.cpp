@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
-#include "engine/core/Log.h"
+#include "engine/data/FieldTraits.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/system/Log.h"
 
 using engine::AnimationClip;
 using engine::Animator;
@@ -284,10 +285,10 @@ TEST_F(AnimatorTest, AnEventMaySwapTheController) {
 
 TEST_F(AnimatorTest, SpeedScalesPlaybackAndSettingsAreReadFromData) {
     const auto& type = engine::TypeOf<Animator>();
-    ASSERT_NE(nullptr, type.FindField("controller"));
-    ASSERT_NE(nullptr, type.FindField("speed"));
-    type.FindField("speed")->Set(*animator, 2.0, nullptr);
-    type.FindField("controller")->Set(*animator, nullptr, nullptr);
+    ASSERT_NE(nullptr, engine::FindSetting(type, "controller"));
+    ASSERT_NE(nullptr, engine::FindSetting(type, "speed"));
+    engine::FindSetting(type, "speed")->Set(*animator, 2.0, nullptr);
+    engine::FindSetting(type, "controller")->Set(*animator, nullptr, nullptr);
     EXPECT_EQ(nullptr, animator->controller);
     animator->controller = controller;
 

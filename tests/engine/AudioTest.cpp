@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
+#include "engine/system/AudioClip.h"
+#include "engine/system/AudioDevice.h"
 
 using engine::AudioClip;
 using engine::AudioSource;
@@ -142,7 +142,7 @@ TEST_F(AudioTest, ClipAndLoopChangesWaitForTheNextPlay) {
 }
 
 TEST_F(AudioTest, PlayOnCreateStartsWhenTheSourceIsCreated) {
-    engine.RegisterScene("harbour", [this](Engine& e) {
+    engine.RegisterScene("harbour", [this](engine::SceneTree& e) {
         auto add = [&](const std::string& name, bool playOnCreate) -> AudioSource& {
             auto& source = e.CreateObject(name).AddComponent<AudioSource>();
             source.clip = halfSecond;

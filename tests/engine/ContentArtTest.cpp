@@ -8,10 +8,10 @@
 
 #include "engine/content/ArtSheet.h"
 #include "engine/content/LevelLayout.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ContentRegistration.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/data/FieldTraits.h"
 #include "engine/physics/Body.h"
 
 namespace engine {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/LocalGamesService.h"
 #include "engine/services/ServiceOverlay.h"
 #include "engine/ui/Canvas.h"
@@ -142,7 +142,7 @@ TEST_F(GamesServiceTest, CallbacksComeLaterInOrderAndTheListenerHearsEachCallAsM
 }
 
 TEST_F(GamesServiceTest, ScreensListReportsSitAboveTheGameAndCloseByButtonOrEscape) {
-    engine.RegisterScene("menu", [](Engine&) {});
+    engine.RegisterScene("menu", [](SceneTree&) {});
     engine.LoadSceneNow("menu");
     games.IncrementAchievement("achievement_captain", 2, {});
     games.ReportProgress("achievement_stronger", 100, {});

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
 
 using engine::Engine;
 using engine::Input;
@@ -28,10 +28,10 @@ public:
     std::vector<bool> frames;
 
     void OnPhysicsStep() override {
-        steps.push_back(engine().input().GetButtonDown("Jump"));
-        keySteps.push_back(engine().input().GetKeyDown("Space"));
+        steps.push_back(Subsystem<engine::Input>().GetButtonDown("Jump"));
+        keySteps.push_back(Subsystem<engine::Input>().GetKeyDown("Space"));
     }
-    void OnFrame() override { frames.push_back(engine().input().GetButtonDown("Jump")); }
+    void OnFrame() override { frames.push_back(Subsystem<engine::Input>().GetButtonDown("Jump")); }
 };
 
 using Seen = std::vector<bool>;

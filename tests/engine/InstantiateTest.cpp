@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/data/FieldTraits.h"
+#include "engine/runtime/Engine.h"
 
 using engine::Engine;
 using engine::Ref;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/content/JsonDocument.h"
+#include "engine/data/JsonDocument.h"
 
 namespace engine {
 namespace {

@@ -6,14 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
+#include "engine/data/FieldTraits.h"
 #include "engine/math/Gradient.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SdlOffscreenCanvas.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/runtime/Engine.h"
 
 using engine::Color;
 using engine::ColorKey;
@@ -208,7 +209,7 @@ TEST_F(ParticleTest, SettingsAreReadFromData) {
     const auto& type = engine::TypeOf<ParticleEmitter>();
     EXPECT_STREQ("ParticleEmitter", type.name.c_str());
     auto set = [&](const char* name, const nlohmann::json& value) {
-        const auto* field = type.FindField(name);
+        const auto* field = engine::FindSetting(type, name);
         ASSERT_NE(nullptr, field) << name;
         field->Set(*emitter, value, nullptr);
     };

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
 
 using engine::Body;
 using engine::BodyType;

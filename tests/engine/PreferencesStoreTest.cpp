@@ -1,6 +1,6 @@
 #include "engine/prefs/PreferencesStore.h"
 
-#include "engine/core/Log.h"
+#include "engine/system/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -41,7 +41,7 @@ private:
 TEST(RemoveComponentTest, RemovalDuringCreationSkipsTheRemovedAndCreatesTheRest) {
     Journal().clear();
     Engine engine;
-    engine.RegisterScene("empty", [](Engine&) {});
+    engine.RegisterScene("empty", [](engine::SceneTree&) {});
     engine.RegisterTemplate("pirate", [](SceneObject& root) {
         root.AddComponent<test::LateRecorder>();
         root.AddComponent<Remover>();
@@ -62,7 +62,7 @@ TEST(RemoveComponentTest, RemovedBehaviourEndsLikeADestroyedOneAndTheObjectLives
     Journal().clear();
     Ticker::ticks = 0;
     Engine engine;
-    engine.RegisterScene("level", [](Engine& e) {
+    engine.RegisterScene("level", [](engine::SceneTree& e) {
         SceneObject& deck = e.CreateObject("deck");
         deck.AddComponent<test::LateRecorder>();
         deck.AddComponent<Ticker>();

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/data/FieldTraits.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/SdlOffscreenCanvas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/system/Log.h"
 
 using engine::Camera;
 using engine::Color;
@@ -117,7 +118,7 @@ TEST(RenderSpriteRenderer, SettingsAreReadFromData) {
     auto& renderer = engine.CreateObject("sail").AddComponent<SpriteRenderer>();
     const auto& type = engine::TypeOf<SpriteRenderer>();
     auto set = [&](const char* name, const nlohmann::json& value) {
-        const auto* field = type.FindField(name);
+        const auto* field = engine::FindSetting(type, name);
         ASSERT_NE(nullptr, field) << name;
         field->Set(renderer, value, nullptr);
     };

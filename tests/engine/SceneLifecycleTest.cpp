@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "Recorder.h"
-#include "engine/core/Log.h"
+#include "engine/system/Log.h"
 
 using engine::Engine;
 using engine::SceneObject;
@@ -30,14 +30,14 @@ protected:
     void SetUp() override {
         Journal().clear();
         // Scene order: first, second, second/child. The early type goes first whatever its place.
-        engine.RegisterScene("level", [](Engine& e) {
+        engine.RegisterScene("level", [](engine::SceneTree& e) {
             e.CreateObject("first").AddComponent<test::LateRecorder>();
             SceneObject& second = e.CreateObject("second");
             second.AddComponent<test::LateRecorder>();
             e.CreateObject("child", &second).AddComponent<test::EarlyRecorder>();
             e.CreateObject("hook").AddComponent<FrameHook>();
         });
-        engine.RegisterScene("other", [](Engine& e) { e.CreateObject("next").AddComponent<test::LateRecorder>(); });
+        engine.RegisterScene("other", [](engine::SceneTree& e) { e.CreateObject("next").AddComponent<test::LateRecorder>(); });
         engine.RegisterTemplate("spawned", [](SceneObject& root) { root.AddComponent<test::LateRecorder>(); });
     }
 
@@ -157,7 +157,7 @@ TEST_F(SceneLifecycleTest, DestroyWaitsForTheFrameEndAndEmptiesRefs) {
 }
 
 TEST_F(SceneLifecycleTest, InactiveObjectIsCreatedWhenFirstActivated) {
-    engine.RegisterScene("dormant", [](Engine& e) {
+    engine.RegisterScene("dormant", [](engine::SceneTree& e) {
         SceneObject& sleeper = e.CreateObject("sleeper");
         sleeper.SetActive(false);
         sleeper.AddComponent<test::LateRecorder>();

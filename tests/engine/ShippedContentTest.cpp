@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/ContentError.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/data/ContentError.h"
 
 namespace engine {
 namespace {

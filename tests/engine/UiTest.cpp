@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
-#include "engine/core/Log.h"
 #include "engine/render/SdlOffscreenCanvas.h"
 #include "engine/render/Sprite.h"
+#include "engine/runtime/Engine.h"
+#include "engine/system/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
@@ -97,7 +97,7 @@ public:
     }
 
     Engine engine;
-    UiSystem ui{engine};
+    UiSystem& ui = engine.ui();
     engine::HeadlessDriver driver{engine};
     Canvas* canvas = nullptr;
     Log log;
@@ -375,7 +375,7 @@ TEST(UiLayout, AnchoredCornersAndStretchesFitEachScreenSize) {
 class UiDraw : public ::testing::Test {
 protected:
     UiDraw() : canvas({320, 80}) {
-        screen.engine.SetScreenSize(canvas.size());
+        screen.engine.device().screenSize = canvas.size();
         screen.canvas->referenceHeight = 80;
     }
 
@@ -506,7 +506,7 @@ TEST(UiTextWrap, LongTextBreaksAtTheRectWidthOnlyWhenWrapping) {
 class UiJoystick : public ::testing::Test {
 protected:
     UiJoystick() {
-        screen.engine.SetScreenSize({1920, 1280});
+        screen.engine.device().screenSize = {1920, 1280};
         SceneObject& base = screen.engine.CreateObject("stick", &screen.canvas->object());
         base.AddComponent<RectTransform>().Anchor({0, 0}, {200, 200}, {40, 40});
         stick = &base.AddComponent<Joystick>();

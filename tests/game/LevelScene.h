@@ -11,11 +11,11 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ContentRegistration.h"
-#include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
-#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/AdService.h"
 #include "engine/services/GamesService.h"
+#include "engine/system/Log.h"
 #include "engine/ui/UiButton.h"
 #include "game/level/LevelComponents.h"
 #include "game/level/LevelController.h"
@@ -51,7 +51,7 @@ protected:
         RegisterServiceComponents();
         PirateHandle::horizontal = 0.0f;
         PirateHandle::vertical = 0.0f;
-        engine.RegisterScene("main", [](engine::Engine&) {});
+        engine.RegisterScene("main", [](engine::SceneTree&) {});
         GPS::Bind(&engine);
         GPS::isInitialized = true;
         engine.ads().SetEventListener([this](const std::string& op) {

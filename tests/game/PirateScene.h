@@ -10,12 +10,13 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
-#include "engine/core/Log.h"
+#include "engine/data/FieldTraits.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/system/Log.h"
 #include "engine/ui/UiImage.h"
 #include "game/level/LevelController.h"
 #include "game/level/UI.h"
@@ -71,7 +72,7 @@ protected:
 
     void Load(const PirateOptions& options = {}) {
         engine.RegisterTemplate("pirate", [options](engine::SceneObject& root) { BuildPirate(root, options); });
-        engine.RegisterScene("level", [this, options](engine::Engine& e) {
+        engine.RegisterScene("level", [this, options](engine::SceneTree& e) {
             engine::SceneObject& spawn = e.CreateObject("Spawn");
             spawn.transform().SetPosition(options.spawnAt);
             // Templates are handed out read-only; the spawner only copies them.
@@ -120,7 +121,7 @@ private:
         }
     };
 
-    void BuildHud(engine::Engine& e) {
+    void BuildHud(engine::SceneTree& e) {
         engine::SceneObject& hud = e.CreateObject("HUD");
         UI& ui = hud.AddComponent<UI>();
         engine::SceneObject& lose = e.CreateObject("LoseMenu", &hud);
@@ -139,7 +140,7 @@ private:
 
     static void SetReference(UI& ui, const char* field, engine::Referenceable& target) {
         Direct context(&target);
-        engine::TypeOf<UI>().FindField(field)->Set(ui, nlohmann::json::object(), &context);
+        engine::FindSetting(engine::TypeOf<UI>(), field)->Set(ui, nlohmann::json::object(), &context);
     }
 
     static std::shared_ptr<const engine::AnimatorController> Controller() {

@@ -47,7 +47,7 @@ TEST_F(PirateTest, SpawnMakesTheSavedPirateAndFallsBackToTheFirstForAnUnknownOne
             root.AddComponent<Pirate>().number = 1;
             root.AddComponent<PlatformerHandle>();
         });
-        engine.RegisterScene("port", [](engine::Engine& e) {
+        engine.RegisterScene("port", [](engine::SceneTree& e) {
             engine::SceneObject& at = e.CreateObject("Spawn");
             at.transform().SetPosition({4.0f, 2.0f});
             at.AddComponent<Spawn>().pirates = {const_cast<engine::SceneObject*>(e.FindTemplate("first")),

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PirateScene.h"
+#include "engine/data/FieldTraits.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/render/ParticleEmitter.h"
 #include "game/enemies/Banana.h"
@@ -38,7 +39,7 @@ protected:
 
     template <class T>
     static void Setting(T& component, const char* field, const nlohmann::json& value) {
-        engine::TypeOf<T>().FindField(field)->Set(component, value, nullptr);
+        engine::FindSetting(engine::TypeOf<T>(), field)->Set(component, value, nullptr);
     }
 
     // A blow as the pirate's attack lands it: on whatever takes damage on the struck object.

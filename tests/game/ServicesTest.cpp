@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/content/GameConfig.h"
-#include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/AdService.h"
 #include "engine/services/GamesService.h"
 #include "engine/services/LocalAdService.h"
@@ -30,12 +30,12 @@ protected:
             reports.push_back(op + " " + id + " " + std::to_string(static_cast<int>(value)));
         });
         engine.ads().SetEventListener([this](const std::string& op) { adOps.push_back(op); });
-        engine.RegisterScene("menu", [](engine::Engine& scene) {
+        engine.RegisterScene("menu", [](engine::SceneTree& scene) {
             engine::SceneObject& object = scene.CreateObject("Ads");
             object.SetTag(Ads::kTag);
             object.AddComponent<Ads>();
         });
-        engine.RegisterScene("empty", [](engine::Engine&) {});
+        engine.RegisterScene("empty", [](engine::SceneTree&) {});
     }
     ~ServicesTest() override {
         GPS::Bind(nullptr);

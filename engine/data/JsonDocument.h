@@ -8,8 +8,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/content/ContentError.h"
-#include "engine/core/Field.h"
+#include "engine/data/ContentError.h"
+#include "engine/data/FieldTraits.h"
 
 namespace engine {
 

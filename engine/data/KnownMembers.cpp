@@ -1,4 +1,4 @@
-#include "engine/content/KnownMembers.h"
+#include "engine/data/KnownMembers.h"
 
 #include <algorithm>
 

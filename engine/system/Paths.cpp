@@ -1,4 +1,4 @@
-#include "engine/platform/Paths.h"
+#include "engine/system/Paths.h"
 
 #include <cstdlib>
 

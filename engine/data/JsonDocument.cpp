@@ -1,4 +1,4 @@
-#include "engine/content/JsonDocument.h"
+#include "engine/data/JsonDocument.h"
 
 #include <climits>
 #include <cmath>

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/math/Rect.h"
+
 namespace engine {
 
 // What the game may ask of the phone or computer it runs on. Front ends and the command
@@ -14,6 +16,7 @@ public:
     std::string language = "en";  // a two-letter code: en, ru, uk, be, pt, de, ...
     int dayOfMonth = 1;           // 1..31
     bool online = true;
+    SizeI screenSize{960, 640};   // pixels; front ends keep it current
 
     // Opens an address in the player's browser (when a front end can) and tells the watcher.
     void OpenUrl(const std::string& address) const;

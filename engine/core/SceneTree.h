@@ -6,66 +6,50 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Subsystems.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
-#include "engine/platform/Device.h"
 
 namespace engine {
 
-class PhysicsWorld;
-class PreferencesStore;
 class Collider;
-class GamesService;
-class AdService;
 
-// Where a front end or an engine system joins the frame.
+// Where a subsystem joins the frame. The tree never names a subsystem: physics, input, the UI
+// and the front end plug themselves in here.
 enum class FramePhase {
-    Begin,  // after the clocks, before anything is called: input dispatch to the UI
-    Draw,   // after OnLateFrame
-    SceneLoaded,  // after a new scene's objects were created (activeSceneName() is the new one)
+    Begin,             // after the clocks, before anything is called: input dispatch to the UI
+    PhysicsStepBegin,  // each fixed step, before OnPhysicsStep
+    PhysicsStep,       // each fixed step, after OnPhysicsStep: the world moves, contacts are told
+    Draw,              // after OnLateFrame
+    End,               // after destruction and any scene load: the frame's last word
+    SceneLoaded,       // after a new scene's objects were created (activeSceneName() is the new one)
 };
 
-// Builds a scene's objects; the engine then runs their creation in order.
-using SceneBuilder = std::function<void(Engine&)>;
+// Builds a scene's objects; the tree then runs their creation in order.
+using SceneBuilder = std::function<void(SceneTree&)>;
 // Builds a template's tree under the given root.
 using TemplateBuilder = std::function<void(SceneObject& root)>;
 
-// The running game: clocks, random draws, the scene and its objects, templates, routines
-// and physics, advanced one frame at a time by a front end. Main thread only.
-class Engine {
+// The running scene and everything that lives by its frame: clocks, random draws, objects,
+// templates and routines, advanced one frame at a time. Subsystems above it (physics, input,
+// drawing, saved progress) are found through subsystems() and join the frame through hooks.
+// Main thread only.
+class SceneTree {
 public:
-    Engine();
-    ~Engine();
-    Engine(const Engine&) = delete;
-    Engine& operator=(const Engine&) = delete;
+    SceneTree();
+    ~SceneTree();
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
 
     Time& time() { return time_; }
     Random& random() { return random_; }
     RoutineScheduler& routines() { return routines_; }
-    PhysicsWorld& physics() { return *physics_; }
-    Input& input() { return input_; }
-    // The silent device until a front end sets one; the device must outlive its use.
-    AudioDevice& audio() { return *audio_; }
-    void SetAudioDevice(AudioDevice* device) { audio_ = device ? device : &silentAudio_; }
-    // In pixels; front ends keep it current.
-    SizeI screenSize() const { return screenSize_; }
-    void SetScreenSize(SizeI size) { screenSize_ = size; }
-    Device& device() { return device_; }
-    // Saved progress. A store that keeps nothing (":memory:") until one is set.
-    PreferencesStore& prefs();
-    void SetPreferences(std::unique_ptr<PreferencesStore> store);
-    // The platform's games and advertising services: local ones (kept in the save file, shown
-    // as overlays) until others are set. Replace them before any scene uses them.
-    GamesService& games();
-    AdService& ads();
-    void SetGamesService(std::unique_ptr<GamesService> service);
-    void SetAdService(std::unique_ptr<AdService> service);
+    // The subsystems that whoever assembles the game has provided.
+    Subsystems& subsystems() { return subsystems_; }
+    template <class T> T& Subsystem() const { return subsystems_.Get<T>(); }
 
     // ---- Scenes
     void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -111,9 +95,10 @@ public:
 
     // ---- The frame
     // One frame of realDelta seconds (clamped by Time::kMaxFrameDelta). Phases:
-    //   pending starts -> physics steps (OnPhysicsStep, world step, trigger enter/leave)
-    //   -> OnFrame -> routines -> OnLateFrame -> draw -> end-of-frame routines
-    //   -> destruction -> scene load
+    //   Begin hooks -> pending starts -> physics steps (PhysicsStepBegin hooks, OnPhysicsStep,
+    //   PhysicsStep hooks: the world step and its trigger news) -> OnFrame -> routines
+    //   -> OnLateFrame -> Draw hooks -> end-of-frame routines -> destruction -> scene load
+    //   -> End hooks
     void Frame(double realDelta);
     // Runs the hook at that phase of every frame, in the order added. Returns an id for RemoveHook.
     int AddHook(FramePhase phase, std::function<void()> hook);
@@ -132,6 +117,10 @@ public:
     void RetireComponent(Component& component);
     // A removed component's memory, freed at the end of the frame.
     void KeepUntilFrameEnd(std::unique_ptr<Component> component);
+
+protected:
+    // Tears down every object, kept ones too; for owners whose subsystems go before the tree.
+    void ClearScene();
 
 private:
     friend class SceneObject;
@@ -164,15 +153,10 @@ private:
     Time time_;
     Random random_;
     RoutineScheduler routines_;
-    std::unique_ptr<PhysicsWorld> physics_;
-    Input input_;
-    SilentAudioDevice silentAudio_;
-    AudioDevice* audio_ = &silentAudio_;
-    SizeI screenSize_{960, 640};
-    Device device_;
-    std::unique_ptr<PreferencesStore> prefs_;
+    Subsystems subsystems_;
     std::vector<Hook> hooks_;
     int nextHookId_ = 1;
+    int hookRuns_ = 0;  // passes under way; removed hooks are dropped when the last ends
 
     std::map<std::string, SceneBuilder> sceneBuilders_;
     std::string sceneName_;
@@ -192,13 +176,10 @@ private:
     std::vector<std::unique_ptr<Component>> removedComponents_;
     uint64_t nextSerial_ = 1;
     double physicsAccumulator_ = 0.0;
-    // Last: they remove their frame hooks as they go, so they go first.
-    std::unique_ptr<GamesService> games_;
-    std::unique_ptr<AdService> ads_;
 };
 
 template <class T>
-T* Engine::FindFirst(bool includeInactive) {
+T* SceneTree::FindFirst(bool includeInactive) {
     for (auto* roots : {&sceneRoots_, &keptRoots_})
         for (auto& root : *roots)
             if (T* found = root->template GetComponentInChildren<T>(includeInactive)) return found;
@@ -206,7 +187,7 @@ T* Engine::FindFirst(bool includeInactive) {
 }
 
 template <class T>
-std::vector<T*> Engine::FindAll(bool includeInactive) {
+std::vector<T*> SceneTree::FindAll(bool includeInactive) {
     std::vector<T*> found;
     for (auto* roots : {&sceneRoots_, &keptRoots_})
         for (auto& root : *roots) {
@@ -214,6 +195,11 @@ std::vector<T*> Engine::FindAll(bool includeInactive) {
             found.insert(found.end(), below.begin(), below.end());
         }
     return found;
+}
+
+template <class T>
+T& Component::Subsystem() const {
+    return tree().Subsystem<T>();
 }
 
 }  // namespace engine

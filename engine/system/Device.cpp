@@ -1,10 +1,10 @@
-#include "engine/platform/Device.h"
+#include "engine/system/Device.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
 
-#include "engine/core/Log.h"
+#include "engine/system/Log.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/core/Log.h"
+#include "engine/system/Log.h"
 
 #include <algorithm>
 #include <iostream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
+#include "engine/system/AudioClip.h"
 
 namespace engine {
 

@@ -1,13 +1,9 @@
-#include "engine/core/Engine.h"
+#include "engine/core/SceneTree.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/Log.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/prefs/PreferencesStore.h"
-#include "engine/services/LocalAdService.h"
-#include "engine/services/LocalGamesService.h"
+#include "engine/system/Log.h"
 
 namespace engine {
 namespace {
@@ -29,44 +25,25 @@ void ForEachBehaviour(SceneObject& object, F&& visit) {
 
 }  // namespace
 
-Engine::Engine() : routines_(time_), physics_(std::make_unique<PhysicsWorld>(*this)) {}
+SceneTree::SceneTree() : routines_(time_) {}
 
-Engine::~Engine() {
+SceneTree::~SceneTree() { ClearScene(); }
+
+void SceneTree::ClearScene() {
     ClearRoots(sceneRoots_);
     ClearRoots(keptRoots_);
     removedComponents_.clear();
 }
 
-PreferencesStore& Engine::prefs() {
-    if (!prefs_) prefs_ = std::make_unique<PreferencesStore>(":memory:");
-    return *prefs_;
-}
-
-void Engine::SetPreferences(std::unique_ptr<PreferencesStore> store) { prefs_ = std::move(store); }
-
-GamesService& Engine::games() {
-    if (!games_) games_ = std::make_unique<LocalGamesService>(*this);
-    return *games_;
-}
-
-AdService& Engine::ads() {
-    if (!ads_) ads_ = std::make_unique<LocalAdService>(*this);
-    return *ads_;
-}
-
-void Engine::SetGamesService(std::unique_ptr<GamesService> service) { games_ = std::move(service); }
-
-void Engine::SetAdService(std::unique_ptr<AdService> service) { ads_ = std::move(service); }
-
 // ---- Scenes
 
-void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+void SceneTree::RegisterScene(const std::string& name, SceneBuilder builder) {
     sceneBuilders_[name] = std::move(builder);
 }
 
-bool Engine::HasScene(const std::string& name) const { return sceneBuilders_.contains(name); }
+bool SceneTree::HasScene(const std::string& name) const { return sceneBuilders_.contains(name); }
 
-void Engine::LoadScene(const std::string& name) {
+void SceneTree::LoadScene(const std::string& name) {
     if (HasScene(name)) {
         pendingScene_ = name;
         return;
@@ -79,12 +56,12 @@ void Engine::LoadScene(const std::string& name) {
     Log::Write("There is no scene '" + name + "'; staying in '" + sceneName_ + "'");
 }
 
-void Engine::LoadSceneNow(const std::string& name) {
+void SceneTree::LoadSceneNow(const std::string& name) {
     if (!HasScene(name)) throw std::invalid_argument("Scene '" + name + "' is not registered");
     ReplaceScene(name);
 }
 
-void Engine::ReplaceScene(const std::string& name) {
+void SceneTree::ReplaceScene(const std::string& name) {
     ClearRoots(sceneRoots_);
     // Objects kept across the load keep their appointments; the others are gone already.
     std::erase_if(pendingDestroys_, [](const PendingDestroy& pending) { return !pending.object; });
@@ -111,7 +88,7 @@ void Engine::ReplaceScene(const std::string& name) {
 
 // ---- Objects
 
-SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
+SceneObject& SceneTree::CreateObject(std::string name, SceneObject* parent) {
     if (parent) return parent->CreateChild(std::move(name));
     auto object = std::make_unique<SceneObject>(*this, std::move(name));
     object->live_ = true;
@@ -119,7 +96,7 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
     return *sceneRoots_.back();
 }
 
-std::unique_ptr<SceneObject> Engine::Copy(const SceneObject& source, RefRemap& remap) {
+std::unique_ptr<SceneObject> SceneTree::Copy(const SceneObject& source, RefRemap& remap) {
     auto copy = std::make_unique<SceneObject>(*this, source.name_);
     copy->tag_ = source.tag_;
     copy->active_ = source.active_;
@@ -146,7 +123,7 @@ std::unique_ptr<SceneObject> Engine::Copy(const SceneObject& source, RefRemap& r
     return copy;
 }
 
-SceneObject& Engine::Instantiate(const SceneObject& source, Vec2 position, float rotation, SceneObject* parent) {
+SceneObject& SceneTree::Instantiate(const SceneObject& source, Vec2 position, float rotation, SceneObject* parent) {
     RefRemap remap;
     std::unique_ptr<SceneObject> copy = Copy(source, remap);
     copy->VisitTree([&](SceneObject& object) {
@@ -163,12 +140,12 @@ SceneObject& Engine::Instantiate(const SceneObject& source, Vec2 position, float
     return root;
 }
 
-void Engine::Destroy(SceneObject& object, float delay) {
+void SceneTree::Destroy(SceneObject& object, float delay) {
     if (object.isTemplate_) throw std::logic_error("a template cannot be destroyed: " + object.name_);
     pendingDestroys_.push_back({Ref<SceneObject>(object), time_.time() + std::max(delay, 0.0f)});
 }
 
-void Engine::KeepAcrossLoads(SceneObject& object) {
+void SceneTree::KeepAcrossLoads(SceneObject& object) {
     if (!object.live_) throw std::logic_error("only objects of the running scene can be kept: " + object.name_);
     if (object.parent_) object.SetParent(nullptr);
     auto found = std::find_if(sceneRoots_.begin(), sceneRoots_.end(),
@@ -178,7 +155,7 @@ void Engine::KeepAcrossLoads(SceneObject& object) {
     sceneRoots_.erase(found);
 }
 
-SceneObject* Engine::FindObject(std::string_view name) {
+SceneObject* SceneTree::FindObject(std::string_view name) {
     SceneObject* found = nullptr;
     VisitObjects([&](SceneObject& object) {
         if (!found && object.name_ == name && object.activeInHierarchy()) found = &object;
@@ -186,7 +163,7 @@ SceneObject* Engine::FindObject(std::string_view name) {
     return found;
 }
 
-std::vector<SceneObject*> Engine::FindWithTag(std::string_view tag) {
+std::vector<SceneObject*> SceneTree::FindWithTag(std::string_view tag) {
     std::vector<SceneObject*> found;
     VisitObjects([&](SceneObject& object) {
         if (object.tag_ == tag && object.activeInHierarchy()) found.push_back(&object);
@@ -194,19 +171,19 @@ std::vector<SceneObject*> Engine::FindWithTag(std::string_view tag) {
     return found;
 }
 
-void Engine::VisitObjects(const std::function<void(SceneObject&)>& visit) {
+void SceneTree::VisitObjects(const std::function<void(SceneObject&)>& visit) {
     for (auto* roots : {&sceneRoots_, &keptRoots_})
         for (auto& root : *roots) root->VisitTree(visit);
 }
 
-std::vector<std::unique_ptr<SceneObject>>& Engine::RootsOf(const SceneObject& root) {
+std::vector<std::unique_ptr<SceneObject>>& SceneTree::RootsOf(const SceneObject& root) {
     for (auto* roots : {&sceneRoots_, &keptRoots_})
         for (auto& candidate : *roots)
             if (candidate.get() == &root) return *roots;
     throw std::logic_error("object is not a root of the running scene: " + root.name_);
 }
 
-std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
+std::unique_ptr<SceneObject> SceneTree::Detach(SceneObject& object) {
     auto& siblings = object.parent_ ? object.parent_->children_ : RootsOf(object);
     auto found = std::find_if(siblings.begin(), siblings.end(),
                               [&](const auto& sibling) { return sibling.get() == &object; });
@@ -216,7 +193,7 @@ std::unique_ptr<SceneObject> Engine::Detach(SceneObject& object) {
     return detached;
 }
 
-void Engine::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent) {
+void SceneTree::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent) {
     bool live = parent ? parent->live_ : true;
     bool isTemplate = parent && parent->isTemplate_;
     object->VisitTree([&](SceneObject& node) {
@@ -232,12 +209,12 @@ void Engine::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent) {
 
 // ---- Templates
 
-void Engine::RegisterTemplate(const std::string& name, TemplateBuilder builder) {
+void SceneTree::RegisterTemplate(const std::string& name, TemplateBuilder builder) {
     templateBuilders_[name] = std::move(builder);
     templates_.erase(name);
 }
 
-const SceneObject* Engine::FindTemplate(const std::string& name) {
+const SceneObject* SceneTree::FindTemplate(const std::string& name) {
     if (auto built = templates_.find(name); built != templates_.end()) return built->second.get();
     auto builder = templateBuilders_.find(name);
     if (builder == templateBuilders_.end()) return nullptr;
@@ -249,14 +226,14 @@ const SceneObject* Engine::FindTemplate(const std::string& name) {
 
 // ---- Creation and taking part
 
-void Engine::OnComponentAdded(Component& component) {
+void SceneTree::OnComponentAdded(Component& component) {
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (!behaviour || building_) return;
     behaviour->serial_ = NextSerial();
     Create({behaviour});
 }
 
-void Engine::RetireComponent(Component& component) {
+void SceneTree::RetireComponent(Component& component) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
         if (behaviour->taking_part_) {
             behaviour->taking_part_ = false;
@@ -270,11 +247,11 @@ void Engine::RetireComponent(Component& component) {
     component.ReleaseRefs();
 }
 
-void Engine::KeepUntilFrameEnd(std::unique_ptr<Component> component) {
+void SceneTree::KeepUntilFrameEnd(std::unique_ptr<Component> component) {
     removedComponents_.push_back(std::move(component));
 }
 
-void Engine::CreateTree(SceneObject& root) {
+void SceneTree::CreateTree(SceneObject& root) {
     std::vector<Behaviour*> behaviours;
     root.VisitTree([&](SceneObject& object) {
         ForEachBehaviour(object, [&](Behaviour& behaviour) {
@@ -285,7 +262,7 @@ void Engine::CreateTree(SceneObject& root) {
     Create(behaviours);
 }
 
-void Engine::Create(const std::vector<Behaviour*>& candidates) {
+void SceneTree::Create(const std::vector<Behaviour*>& candidates) {
     std::vector<Ref<Behaviour>> ordered(candidates.begin(), candidates.end());
     std::stable_sort(ordered.begin(), ordered.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
         return CallsFirst(a.Get(), a->type().order, a->serial_, b->type().order, b->serial_);
@@ -306,7 +283,7 @@ void Engine::Create(const std::vector<Behaviour*>& candidates) {
     }
 }
 
-void Engine::RefreshTakingPart(SceneObject& root) {
+void SceneTree::RefreshTakingPart(SceneObject& root) {
     std::vector<Behaviour*> uncreated;
     std::vector<Ref<Behaviour>> created;
     root.VisitTree([&](SceneObject& object) {
@@ -326,7 +303,7 @@ void Engine::RefreshTakingPart(SceneObject& root) {
     }
 }
 
-void Engine::RefreshTakingPart(Behaviour& behaviour) {
+void SceneTree::RefreshTakingPart(Behaviour& behaviour) {
     SceneObject& object = behaviour.object();
     bool takesPart = behaviour.created_ && behaviour.enabled_ && object.live_ && !object.destroyed_ &&
                      object.activeInHierarchy();
@@ -340,7 +317,7 @@ void Engine::RefreshTakingPart(Behaviour& behaviour) {
     }
 }
 
-void Engine::RunPendingStarts() {
+void SceneTree::RunPendingStarts() {
     // OnStart may create objects whose starts join the queue; they run in this pass too.
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
         Behaviour* behaviour = pendingStarts_[i].Get();
@@ -351,7 +328,7 @@ void Engine::RunPendingStarts() {
     pendingStarts_.clear();
 }
 
-void Engine::CallMoment(Moment moment) {
+void SceneTree::CallMoment(Moment moment) {
     // Walk a copy: a call may create behaviours, which wait for the next phase.
     std::vector<Ref<Behaviour>> due;
     for (Behaviour* behaviour : behaviours_)
@@ -368,7 +345,7 @@ void Engine::CallMoment(Moment moment) {
     }
 }
 
-void Engine::DeliverTrigger(SceneObject& object, Collider& other, bool entered) {
+void SceneTree::DeliverTrigger(SceneObject& object, Collider& other, bool entered) {
     Moment moment = entered ? Moment::TriggerEnter : Moment::TriggerLeave;
     std::vector<Ref<Behaviour>> due;
     ForEachBehaviour(object, [&](Behaviour& behaviour) {
@@ -387,7 +364,7 @@ void Engine::DeliverTrigger(SceneObject& object, Collider& other, bool entered) 
 
 // ---- Destruction
 
-void Engine::RunDestroys() {
+void SceneTree::RunDestroys() {
     // OnDestroy may ask for more destruction; anything due by now goes in this pass.
     while (true) {
         std::vector<Ref<SceneObject>> due;
@@ -407,7 +384,7 @@ void Engine::RunDestroys() {
     }
 }
 
-void Engine::TearDown(SceneObject& object) {
+void SceneTree::TearDown(SceneObject& object) {
     // Everything below learns it is dying before anything is called, so physics can tell
     // which contact partners survive.
     object.VisitTree([](SceneObject& node) { node.destroyed_ = true; });
@@ -430,7 +407,7 @@ void Engine::TearDown(SceneObject& object) {
     object.live_ = false;
 }
 
-void Engine::ClearRoots(std::vector<std::unique_ptr<SceneObject>>& roots) {
+void SceneTree::ClearRoots(std::vector<std::unique_ptr<SceneObject>>& roots) {
     // Later roots first, so teardown mirrors creation.
     while (!roots.empty()) {
         TearDown(*roots.back());
@@ -440,22 +417,35 @@ void Engine::ClearRoots(std::vector<std::unique_ptr<SceneObject>>& roots) {
 
 // ---- The frame
 
-int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
+int SceneTree::AddHook(FramePhase phase, std::function<void()> hook) {
     hooks_.push_back({nextHookId_, phase, std::move(hook)});
     return nextHookId_++;
 }
 
-void Engine::RemoveHook(int id) {
-    std::erase_if(hooks_, [id](const Hook& hook) { return hook.id == id; });
+void SceneTree::RemoveHook(int id) {
+    for (Hook& hook : hooks_)
+        if (hook.id == id) hook.run = nullptr;
+    if (hookRuns_ == 0) std::erase_if(hooks_, [](const Hook& hook) { return !hook.run; });
 }
 
-void Engine::RunHooks(FramePhase phase) {
-    auto hooks = hooks_;  // a hook may add or remove hooks
-    for (const Hook& hook : hooks)
-        if (hook.phase == phase) hook.run();
+void SceneTree::RunHooks(FramePhase phase) {
+    // Hooks added during the pass wait for the next one; removed ones are skipped at once,
+    // since their owner may be gone.
+    struct Pass {
+        SceneTree& tree;
+        explicit Pass(SceneTree& running) : tree(running) { ++tree.hookRuns_; }
+        ~Pass() {
+            if (--tree.hookRuns_ == 0) std::erase_if(tree.hooks_, [](const Hook& hook) { return !hook.run; });
+        }
+    } pass(*this);
+    for (size_t i = 0, count = hooks_.size(); i < count; ++i) {
+        if (hooks_[i].phase != phase || !hooks_[i].run) continue;
+        std::function<void()> run = hooks_[i].run;  // the list may grow while it runs
+        run();
+    }
 }
 
-void Engine::Frame(double realDelta) {
+void SceneTree::Frame(double realDelta) {
     double scaled = time_.BeginFrame(realDelta);
     RunHooks(FramePhase::Begin);
     RunPendingStarts();
@@ -468,10 +458,9 @@ void Engine::Frame(double realDelta) {
         ++steps;
         RunPendingStarts();
         time_.inPhysicsStep_ = true;
-        input_.BeginPhysicsStep();
+        RunHooks(FramePhase::PhysicsStepBegin);
         CallMoment(Moment::PhysicsStep);
-        physics_->Step(Time::kFixedDelta);
-        input_.EndPhysicsStep();
+        RunHooks(FramePhase::PhysicsStep);
         time_.inPhysicsStep_ = false;
     }
     if (steps == kMaxPhysicsStepsPerFrame) physicsAccumulator_ = std::min<double>(physicsAccumulator_, Time::kFixedDelta);
@@ -492,7 +481,7 @@ void Engine::Frame(double realDelta) {
     removedComponents_.clear();
 
     if (!pendingScene_.empty()) ReplaceScene(std::exchange(pendingScene_, {}));
-    input_.EndFrame();
+    RunHooks(FramePhase::End);
 }
 
 }  // namespace engine
