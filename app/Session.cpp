@@ -19,6 +19,7 @@
 #include "game/services/AdIds.h"
 #include "game/services/GPGSIds.h"
 #include "game/services/GPS.h"
+#include "game/shared/ProcessState.h"
 
 namespace app {
 namespace {
@@ -39,6 +40,7 @@ void ConnectServices(engine::Engine& engine, const engine::GameConfig& config, T
 
 Session::Session(const Options& options)
     : options_(options), content_(engine::ContentDirectory()) {
+    game::ProcessState::Reset();
     if (options_.headless)
         frontEnd_ = std::make_unique<engine::HeadlessFrontEnd>(options_.size);
     else

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/pirate/ITakeDamage.h"
+#include "game/shared/ITakeDamage.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "engine/physics/Body.h"
 #include "engine/runtime/Engine.h"
 #include "game/enemies/Skeleton.h"
-#include "game/pirate/ITakeDamage.h"
 #include "game/pirate/Pirate.h"
+#include "game/shared/ITakeDamage.h"
 
 namespace game {
 namespace {

@@ -7,12 +7,13 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
 #include "game/level/ResourceHolder.h"
-#include "game/level/SavedKeys.h"
 #include "game/level/UI.h"
 #include "game/pirate/Pirate.h"
 #include "game/pirate/SkeletonAudio.h"
 #include "game/services/GPGSIds.h"
 #include "game/services/GPS.h"
+#include "game/shared/SavedKeys.h"
+#include "game/shared/SkeletonHealth.h"
 
 namespace game {
 namespace {
@@ -49,7 +50,7 @@ void Skeleton::SetLives(float value) {
     if (Lives <= 0.0f) StartRoutine(Die());
 }
 
-float Skeleton::GetPercentHealth() const { return 1.0f - (maxLives - lives()) / maxLives; }
+float Skeleton::GetPercentHealth() const { return SkeletonHealthFraction(lives(), maxLives); }
 
 void Skeleton::OnStart() {
     animator = GetComponentInChildren<engine::Animator>();

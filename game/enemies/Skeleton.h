@@ -7,7 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/pirate/ITakeDamage.h"
+#include "game/shared/ITakeDamage.h"
 
 namespace game {
 

@@ -10,12 +10,12 @@
 #include "engine/services/GamesService.h"
 #include "engine/system/Log.h"
 #include "game/level/ResourceHolder.h"
-#include "game/level/SavedKeys.h"
 #include "game/level/UI.h"
 #include "game/pirate/Pirate.h"
 #include "game/services/Ads.h"
 #include "game/services/GPGSIds.h"
 #include "game/services/GPS.h"
+#include "game/shared/SavedKeys.h"
 #include "game/world/Parallax.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Ref.h"
-#include "game/level/GameMode.h"
+#include "game/shared/GameMode.h"
 
 namespace game {
 

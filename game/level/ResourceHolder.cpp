@@ -5,10 +5,6 @@
 
 namespace game {
 
-const engine::Shader* ResourceHolder::shaderGUItext = nullptr;
-const engine::Shader* ResourceHolder::shaderSpritesDefault = nullptr;
-engine::Ref<Pirate> ResourceHolder::pirate;
-
 void ResourceHolder::FindResources(engine::SceneTree& tree) {
     shaderGUItext = engine::Shader::Find("GUI/Text Shader");
     shaderSpritesDefault = engine::Shader::Find("Sprites/Default");

@@ -4,6 +4,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/shared/ProcessState.h"
 
 namespace engine {
 class Engine;
@@ -20,9 +21,9 @@ class ResourceHolder {
 public:
     ResourceHolder() = delete;
 
-    static const engine::Shader* shaderGUItext;
-    static const engine::Shader* shaderSpritesDefault;
-    static engine::Ref<Pirate> pirate;
+    static inline const engine::Shader*& shaderGUItext = ProcessState::Current().shaderGUItext;
+    static inline const engine::Shader*& shaderSpritesDefault = ProcessState::Current().shaderSpritesDefault;
+    static inline engine::Ref<Pirate>& pirate = ProcessState::Current().pirate;
 
     // The level controller calls it at scene start, once the pirate exists.
     static void FindResources(engine::SceneTree& tree);

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/system/AudioClip.h"
-#include "game/pirate/SoundType.h"
+#include "game/shared/SoundType.h"
 
 namespace game {
 

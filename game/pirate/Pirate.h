@@ -9,8 +9,9 @@
 #include "engine/core/Routine.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "game/pirate/ITakeDamage.h"
-#include "game/pirate/State.h"
+#include "game/shared/BelongsToPirate.h"
+#include "game/shared/ITakeDamage.h"
+#include "game/shared/State.h"
 
 namespace game {
 
@@ -64,8 +65,5 @@ private:
     int Cash = 0;
     engine::Ref<LevelController> levelController;
 };
-
-// The pirate a collider belongs to: a `Pirate` on its object or an ancestor; null otherwise.
-Pirate* PirateOf(const engine::Collider& collider);
 
 }  // namespace game

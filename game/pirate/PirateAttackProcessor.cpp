@@ -9,12 +9,12 @@
 #include "game/enemies/Skeleton.h"
 #include "game/level/UI.h"
 #include "game/pirate/Gun.h"
-#include "game/pirate/ITakeDamage.h"
 #include "game/pirate/InputSystem.h"
 #include "game/pirate/Pirate.h"
 #include "game/pirate/PirateAudio.h"
 #include "game/pirate/PirateStats.h"
 #include "game/pirate/ShotTracer.h"
+#include "game/shared/ITakeDamage.h"
 
 namespace game {
 namespace {

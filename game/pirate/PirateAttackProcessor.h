@@ -4,7 +4,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/pirate/WeaponType.h"
+#include "game/shared/WeaponType.h"
 
 namespace engine {
 class SceneObject;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "game/shared/ProcessState.h"
 
 namespace game {
 
@@ -11,9 +12,9 @@ public:
     static constexpr const char* kTypeName = "PirateHandle";
 
     // -1 left .. 1 right, 0 for none.
-    static inline float horizontal = 0.0f;
+    static inline float& horizontal = ProcessState::Current().horizontal;
     // -1 down .. 1 up; written by the ship controller only.
-    static inline float vertical = 0.0f;
+    static inline float& vertical = ProcessState::Current().vertical;
 };
 
 }  // namespace game

@@ -4,13 +4,13 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
 #include "game/level/ResourceHolder.h"
-#include "game/level/SavedKeys.h"
 #include "game/level/UI.h"
 #include "game/pirate/Pirate.h"
 #include "game/pirate/PirateAudio.h"
-#include "game/pirate/PirateStat.h"
 #include "game/services/GPGSIds.h"
 #include "game/services/GPS.h"
+#include "game/shared/PirateStat.h"
+#include "game/shared/SavedKeys.h"
 
 namespace game {
 

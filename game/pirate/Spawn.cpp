@@ -6,7 +6,7 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/system/Log.h"
-#include "game/level/SavedKeys.h"
+#include "game/shared/SavedKeys.h"
 
 namespace game {
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/shared/ProcessState.h"
+
 namespace engine {
 struct GameConfig;
 }
@@ -11,14 +13,14 @@ namespace game {
 // The games service's ids for the game's two leaderboards and six achievements. Each reads as
 // its own name until Configure gives it the configured value.
 struct GPGSIds {
-    static inline std::string leaderboard_discoverers = "leaderboard_discoverers";
-    static inline std::string leaderboard_top_killers = "leaderboard_top_killers";
-    static inline std::string achievement_captain = "achievement_captain";
-    static inline std::string achievement_captain_morgan = "achievement_captain_morgan";
-    static inline std::string achievement_boatswain = "achievement_boatswain";
-    static inline std::string achievement_quartermaster = "achievement_quartermaster";
-    static inline std::string achievement_tippler = "achievement_tippler";
-    static inline std::string achievement_stronger = "achievement_stronger";
+    static inline std::string& leaderboard_discoverers = ProcessState::Current().leaderboard_discoverers;
+    static inline std::string& leaderboard_top_killers = ProcessState::Current().leaderboard_top_killers;
+    static inline std::string& achievement_captain = ProcessState::Current().achievement_captain;
+    static inline std::string& achievement_captain_morgan = ProcessState::Current().achievement_captain_morgan;
+    static inline std::string& achievement_boatswain = ProcessState::Current().achievement_boatswain;
+    static inline std::string& achievement_quartermaster = ProcessState::Current().achievement_quartermaster;
+    static inline std::string& achievement_tippler = ProcessState::Current().achievement_tippler;
+    static inline std::string& achievement_stronger = ProcessState::Current().achievement_stronger;
 
     // Once, at startup, before any scene reports.
     static void Configure(const engine::GameConfig& config);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/services/GamesService.h"
+#include "game/shared/ProcessState.h"
 
 namespace engine {
 class Engine;
@@ -16,7 +17,7 @@ namespace game {
 class GPS {
 public:
     // Set once the first sign-in has been started, not when it succeeds.
-    static inline bool isInitialized = false;
+    static inline bool& isInitialized = ProcessState::Current().isInitialized;
 
     // Null unbinds; a test binds its own engine and unbinds before the engine goes.
     static void Bind(engine::Engine* engine);
@@ -31,7 +32,7 @@ private:
     // Throws std::logic_error while unbound: a report must not vanish without a trace.
     static engine::GamesService& Service();
 
-    static inline engine::Engine* engine_ = nullptr;
+    static inline engine::Engine*& engine_ = ProcessState::Current().gamesEngine;
 };
 
 }  // namespace game

@@ -6,9 +6,9 @@
 #include "LevelScene.h"
 #include "engine/physics/Body.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/level/SavedKeys.h"
 #include "game/pirate/PlatformerHandle.h"
 #include "game/pirate/ShipHandle.h"
+#include "game/shared/SavedKeys.h"
 
 namespace game::testing {
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GameTest.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ContentRegistration.h"
 #include "engine/core/HeadlessDriver.h"
@@ -41,7 +42,7 @@ struct LevelOptions {
 // and, for platformer levels, a parallax layer and the ground (its top at y = -0.5, where the
 // pirate stands). Written as files, so the
 // registered field and operation names are what the scenes use.
-class LevelScene : public ::testing::Test {
+class LevelScene : public GameTest {
 protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
@@ -49,8 +50,6 @@ protected:
         RegisterPirateComponents();
         RegisterWorldComponents();
         RegisterServiceComponents();
-        PirateHandle::horizontal = 0.0f;
-        PirateHandle::vertical = 0.0f;
         engine.RegisterScene("main", [](engine::SceneTree&) {});
         GPS::Bind(&engine);
         GPS::isInitialized = true;
@@ -63,8 +62,6 @@ protected:
         Write("templates/pirate.json", nlohmann::json{{"object", PirateTemplate()}});
     }
     void TearDown() override {
-        GPS::Bind(nullptr);
-        GPS::isInitialized = false;
         engine::Log::SetEchoToStderr(true);
         std::filesystem::remove_all(root_);
     }

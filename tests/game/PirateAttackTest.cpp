@@ -6,9 +6,9 @@
 
 #include "PirateScene.h"
 #include "game/enemies/Skeleton.h"
-#include "game/pirate/ITakeDamage.h"
 #include "game/pirate/SkeletonAudio.h"
 #include "game/services/GPS.h"
+#include "game/shared/ITakeDamage.h"
 
 namespace game::testing {
 namespace {
@@ -29,9 +29,6 @@ struct Draws {
 
 class PirateAttackTest : public PirateScene {
 protected:
-    // A test that binds the games service must not leave it pointing at this engine.
-    void TearDown() override { GPS::Bind(nullptr); }
-
     // A level with a pirate who strikes for up to 10, critically on a roll of 0 only.
     void Arm(const PirateOptions& options = {}) {
         Load(options);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GameTest.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/HeadlessDriver.h"
@@ -63,13 +64,8 @@ struct PirateOptions {
 // A level as the game builds it: the spawner first in scene order (only the creation order puts
 // the level controller before it), a bare HUD whose lose menu can be watched, and, for
 // platformer levels, a parallax layer and solid ground whose top is at y = -0.5.
-class PirateScene : public ::testing::Test {
+class PirateScene : public GameTest {
 protected:
-    void SetUp() override {
-        PirateHandle::horizontal = 0.0f;
-        PirateHandle::vertical = 0.0f;
-    }
-
     void Load(const PirateOptions& options = {}) {
         engine.RegisterTemplate("pirate", [options](engine::SceneObject& root) { BuildPirate(root, options); });
         engine.RegisterScene("level", [this, options](engine::SceneTree& e) {

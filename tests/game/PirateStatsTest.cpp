@@ -14,11 +14,6 @@ namespace {
 
 class PirateStatsTest : public PirateScene {
 protected:
-    void TearDown() override {
-        GPS::Bind(nullptr);
-        GPS::isInitialized = false;
-    }
-
     // Increments reported to the games service, as "id:steps".
     std::vector<std::string>& WatchAchievements() {
         GPS::Bind(&engine);

@@ -2,7 +2,7 @@
 
 #include "PirateScene.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/level/SavedKeys.h"
+#include "game/shared/SavedKeys.h"
 
 namespace game::testing {
 namespace {

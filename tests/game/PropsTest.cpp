@@ -25,16 +25,11 @@ namespace {
 class PropsTest : public PirateScene {
 protected:
     void SetUp() override {
-        PirateScene::SetUp();
         GPS::Bind(&engine);
         GPS::isInitialized = true;
         engine.games().SetReportListener([this](const std::string& op, const std::string& id, double value) {
             if (op == "increment") increments.push_back(id + ":" + std::to_string(static_cast<int>(value)));
         });
-    }
-    void TearDown() override {
-        GPS::Bind(nullptr);
-        GPS::isInitialized = false;
     }
 
     template <class T>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameTest.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,11 +23,10 @@ namespace {
 
 // A scene "menu" with the advertisement object as scene files have it, and every report and
 // ad event written down as "op id value" and "op".
-class ServicesTest : public ::testing::Test {
+class ServicesTest : public testing::GameTest {
 protected:
     ServicesTest() {
         GPS::Bind(&engine);
-        GPS::isInitialized = false;
         engine.games().SetReportListener([this](const std::string& op, const std::string& id, double value) {
             reports.push_back(op + " " + id + " " + std::to_string(static_cast<int>(value)));
         });
@@ -37,11 +38,6 @@ protected:
         });
         engine.RegisterScene("empty", [](engine::SceneTree&) {});
     }
-    ~ServicesTest() override {
-        GPS::Bind(nullptr);
-        GPS::isInitialized = false;
-    }
-
     std::vector<Ads*> AllAds() { return engine.FindAll<Ads>(true); }
 
     engine::Engine engine;
@@ -75,7 +71,7 @@ TEST_F(ServicesTest, ReportsUseTheConfiguredIds) {
     config.gamesIds["leaderboard_top_killers"] = "CgkI-killers";
     GPGSIds::Configure(config);
     GPS::incLeaderboard(3);
-    GPGSIds::Configure(engine::GameConfig{});  // back to the names for the other tests
+    GPGSIds::Configure(engine::GameConfig{});  // an empty configuration gives each id its name
     EXPECT_EQ(reports, std::vector<std::string>{"score CgkI-killers 3"});
     EXPECT_EQ(GPGSIds::leaderboard_top_killers, "leaderboard_top_killers");
 }

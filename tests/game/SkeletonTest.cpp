@@ -15,9 +15,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiImage.h"
 #include "game/enemies/Skeleton.h"
-#include "game/level/SavedKeys.h"
 #include "game/pirate/PirateStats.h"
 #include "game/pirate/SkeletonAudio.h"
+#include "game/shared/SavedKeys.h"
 
 namespace game::testing {
 namespace {

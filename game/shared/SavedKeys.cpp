@@ -1,4 +1,4 @@
-#include "game/level/SavedKeys.h"
+#include "game/shared/SavedKeys.h"
 
 namespace game::SavedKeys {
 
