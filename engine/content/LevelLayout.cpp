@@ -26,9 +26,8 @@ struct TaggedRect {
     RectI cells;  // columns and rows, row 0 on top
 };
 
-std::map<char, LegendEntry> ReadLegend(SceneTree& engine, const JsonDocument& layout, const nlohmann::json& legend,
-                                       const std::map<std::string, TileKind, std::less<>>& kinds,
-                                       const std::string& tilesFile) {
+std::map<char, LegendEntry> ReadLegend(SceneTree& tree, const JsonDocument& layout, const nlohmann::json& legend,
+                                       const TileSet& tiles) {
     std::map<char, LegendEntry> entries;
     for (const auto& [key, value] : layout.Object(legend).items()) {
         if (key.size() != 1) throw layout.ErrorAt(value, "legend keys are single characters; found \"" + key + "\"");
@@ -41,13 +40,13 @@ std::map<char, LegendEntry> ReadLegend(SceneTree& engine, const JsonDocument& la
         const nlohmann::json* copied = layout.OptionalMember(value, "template");
         if ((tile != nullptr) == (copied != nullptr)) throw layout.ErrorAt(value, forms);
         if (tile) {
-            auto kind = kinds.find(layout.String(*tile));
-            if (kind == kinds.end())
-                throw layout.ErrorAt(*tile, "no tile kind \"" + tile->get<std::string>() + "\" in " + tilesFile);
+            auto kind = tiles.kinds.find(layout.String(*tile));
+            if (kind == tiles.kinds.end())
+                throw layout.ErrorAt(*tile, "no tile kind \"" + tile->get<std::string>() + "\" in " + tiles.file);
             entry.tileName = &kind->first;
             entry.tile = &kind->second;
         } else {
-            entry.copyOf = engine.FindTemplate(layout.String(*copied));
+            entry.copyOf = tree.FindTemplate(layout.String(*copied));
             if (!entry.copyOf)
                 throw layout.ErrorAt(*copied, "no template named \"" + copied->get<std::string>() + "\"");
         }
@@ -92,10 +91,22 @@ std::vector<TaggedRect> MergeSolidCells(const CharacterGrid& grid, const std::ma
 
 }  // namespace
 
-void BuildLevelLayout(SceneTree& engine, SceneObject& parent, const JsonDocument& layout, const JsonDocument& tiles,
-                      const FieldContext& assets) {
+std::shared_ptr<const LevelLayout> ReadLevelLayout(JsonDocument layout, std::string name, const FieldContext& assets) {
     const nlohmann::json& root = layout.root();
-    RequireKnownMembers(layout, root, {"tileSize", "origin", "legend", "rows"});
+    RequireKnownMembers(layout, root, {"tileSize", "origin", "tileSet", "legend", "rows"});
+    const nlohmann::json* tileSet = layout.OptionalMember(root, "tileSet");
+    std::shared_ptr<const TileSet> tiles;
+    try {
+        tiles = assets.Asset<TileSet>(tileSet ? *tileSet : nlohmann::json("tiles"));
+    } catch (const FieldError& error) {
+        throw tileSet ? layout.ErrorAt(*tileSet, error.what()) : layout.ErrorAt(root, error.what());
+    }
+    return std::make_shared<const LevelLayout>(LevelLayout{std::move(name), std::move(layout), std::move(tiles)});
+}
+
+void BuildLevelLayout(SceneTree& tree, SceneObject& parent, const LevelLayout& asset) {
+    const JsonDocument& layout = asset.document;
+    const nlohmann::json& root = layout.root();
     float tileSize = 1.0f;
     if (const auto* value = layout.OptionalMember(root, "tileSize")) {
         tileSize = static_cast<float>(layout.Number(*value));
@@ -103,8 +114,7 @@ void BuildLevelLayout(SceneTree& engine, SceneObject& parent, const JsonDocument
     }
     Vec2 origin;
     if (const auto* value = layout.OptionalMember(root, "origin")) origin = layout.Read<Vec2>(*value);
-    const auto kinds = ReadTileSet(tiles, assets);
-    const auto legend = ReadLegend(engine, layout, layout.Member(root, "legend"), kinds, tiles.file());
+    const auto legend = ReadLegend(tree, layout, layout.Member(root, "legend"), *asset.tiles);
     const CharacterGrid grid(layout, layout.Member(root, "rows"), "the layout");
     grid.RequireKnown([&](char c) { return legend.contains(c); }, "legend");
 
@@ -117,11 +127,11 @@ void BuildLevelLayout(SceneTree& engine, SceneObject& parent, const JsonDocument
             const LegendEntry& entry = legend.at(grid.At(column, row));
             if (entry.copyOf) {
                 Vec2 feet = parent.transform().TransformPoint(corner(column, row) + Vec2{tileSize * 0.5f, 0.0f});
-                engine.Instantiate(*entry.copyOf, feet, parent.transform().rotation(), &parent);
+                tree.Instantiate(*entry.copyOf, feet, parent.transform().rotation(), &parent);
             }
             if (!entry.tile) continue;
             const TileKind& kind = *entry.tile;
-            SceneObject& tile = engine.CreateObject(*entry.tileName, &parent);
+            SceneObject& tile = tree.CreateObject(*entry.tileName, &parent);
             tile.SetTag(kind.tag);
             // As wide as the cell, standing on its bottom edge: taller art reaches up.
             const Vec2 art = kind.sprite->worldSize();
@@ -139,7 +149,7 @@ void BuildLevelLayout(SceneTree& engine, SceneObject& parent, const JsonDocument
     for (const TaggedRect& rect : MergeSolidCells(grid, legend)) {
         SceneObject*& holder = colliderObjects[rect.tag];
         if (!holder) {
-            holder = &engine.CreateObject(rect.tag + " colliders", &parent);
+            holder = &tree.CreateObject(rect.tag + " colliders", &parent);
             holder->SetTag(rect.tag);
         }
         const Vec2 size = Vec2{static_cast<float>(rect.cells.w), static_cast<float>(rect.cells.h)} * tileSize;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "engine/content/TileSet.h"
 #include "engine/core/SceneTree.h"
 #include "engine/data/FieldTraits.h"
 #include "engine/data/JsonDocument.h"
@@ -7,7 +11,7 @@
 namespace engine {
 
 // A level drawn as a grid of characters, layouts/NAME.json:
-//   {"tileSize": 1.0, "origin": [0, 0],
+//   {"tileSize": 1.0, "origin": [0, 0], "tileSet": "tiles",
 //    "legend": {"#": {"tile": "sand"}, "=": {"tile": "planks"}, "S": {"template": "Skeleton"}, ".": null},
 //    "rows": ["......S...",
 //             "##########"]}
@@ -16,11 +20,18 @@ namespace engine {
 // reaches up); its object carries the kind's tag. A template copy stands on the middle of its
 // cell's bottom edge, where feet go. Solid tiles with the same tag share box colliders: runs
 // along the rows, runs of the same extent stacked into rectangles, on one object per tag that
-// carries the tag. Everything is checked before anything is built.
-//
-// Sprites are looked up through assets.ResolveAsset("sprite", name); tile kinds come from tiles.
-// Throws ContentError at the place of anything wrong.
-void BuildLevelLayout(SceneTree& engine, SceneObject& parent, const JsonDocument& layout, const JsonDocument& tiles,
-                      const FieldContext& assets);
+// carries the tag. Tile kinds come from tilesets/TILESET.json ("tiles" when none is named).
+// Everything is checked before anything is built.
+struct LevelLayout {
+    static constexpr const char* kAssetKind = "layout";
+    std::string name;
+    JsonDocument document;  // kept: templates are found when it is built, and named at their place
+    std::shared_ptr<const TileSet> tiles;
+};
+
+// Reads the layout's tile set through assets; throws ContentError at the place of anything wrong.
+std::shared_ptr<const LevelLayout> ReadLevelLayout(JsonDocument layout, std::string name, const FieldContext& assets);
+// Builds it under parent; throws ContentError at the place of a template that is not there.
+void BuildLevelLayout(SceneTree& tree, SceneObject& parent, const LevelLayout& layout);
 
 }  // namespace engine

@@ -86,8 +86,8 @@ public:
         throw doc_.ErrorAt(*componentValue, Quoted(object.name()) + " has no " + typeName + " component");
     }
 
-    std::shared_ptr<const void> ResolveAsset(std::string_view kind, const nlohmann::json& value) const override {
-        return library_.ResolveAsset(kind, value);
+    std::shared_ptr<const void> FindAsset(std::type_index type, const nlohmann::json& value) const override {
+        return library_.FindAsset(type, value);
     }
 
 private:
@@ -177,10 +177,14 @@ private:
     }
 
     void BuildLayout(SceneObject& object, const nlohmann::json& value) {
-        std::string name = doc_.String(value);
-        std::string file = "layouts/" + name + ".json";
-        if (!library_.Exists(file)) throw doc_.ErrorAt(value, "no layout " + Quoted(name) + ": there is no " + file);
-        BuildLevelLayout(engine_, object, library_.Load(file), library_.Load("tiles.json"), library_);
+        doc_.String(value);
+        std::shared_ptr<const LevelLayout> layout;
+        try {
+            layout = library_.Asset<LevelLayout>(value);
+        } catch (const FieldError& error) {
+            throw doc_.ErrorAt(value, error.what());
+        }
+        BuildLevelLayout(engine_, object, *layout);
     }
 
     const SceneObject& Template(const nlohmann::json& value) const {

@@ -4,15 +4,15 @@
 
 namespace engine {
 
-std::map<std::string, TileKind, std::less<>> ReadTileSet(const JsonDocument& tiles, const FieldContext& assets) {
-    std::map<std::string, TileKind, std::less<>> kinds;
-    for (const auto& [name, entry] : tiles.Object(tiles.root()).items()) {
+TileSet ReadTileSet(const JsonDocument& tiles, std::string name, const FieldContext& assets) {
+    TileSet set{std::move(name), tiles.file(), {}};
+    for (const auto& [kindName, entry] : tiles.Object(tiles.root()).items()) {
         RequireKnownMembers(tiles, entry, {"sprite", "tag", "solid", "sortingLayer", "order"});
         TileKind kind;
         const nlohmann::json& sprite = tiles.Member(entry, "sprite");
         tiles.String(sprite);
         try {
-            kind.sprite = std::static_pointer_cast<const Sprite>(assets.ResolveAsset(Sprite::kAssetKind, sprite));
+            kind.sprite = assets.Asset<Sprite>(sprite);
         } catch (const FieldError& error) {
             throw tiles.ErrorAt(sprite, error.what());
         }
@@ -23,9 +23,9 @@ std::map<std::string, TileKind, std::less<>> ReadTileSet(const JsonDocument& til
         }
         if (const auto* layer = tiles.OptionalMember(entry, "sortingLayer")) kind.sortingLayer = tiles.String(*layer);
         if (const auto* order = tiles.OptionalMember(entry, "order")) kind.order = tiles.Integer(*order);
-        kinds.emplace(name, std::move(kind));
+        set.kinds.emplace(kindName, std::move(kind));
     }
-    return kinds;
+    return set;
 }
 
 }  // namespace engine

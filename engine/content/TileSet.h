@@ -20,9 +20,17 @@ struct TileKind {
     int order = 0;
 };
 
-// The tile kinds by name, tiles.json:
+// The tile kinds a layout may place, by name: tilesets/NAME.json,
 //   {"planks": {"sprite": "tiles/planks", "tag": "Wood", "solid": true, "sortingLayer": "Default", "order": 0}}
-// Only "sprite" is required. Sprites come through assets; throws ContentError.
-std::map<std::string, TileKind, std::less<>> ReadTileSet(const JsonDocument& tiles, const FieldContext& assets);
+// Only "sprite" is required.
+struct TileSet {
+    static constexpr const char* kAssetKind = "tile set";
+    std::string name;
+    std::string file;  // for messages
+    std::map<std::string, TileKind, std::less<>> kinds;
+};
+
+// Sprites come through assets; throws ContentError.
+TileSet ReadTileSet(const JsonDocument& tiles, std::string name, const FieldContext& assets);
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -28,13 +29,18 @@ struct FieldError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Turns a reference written in data (a path, a template name) into its target.
+// Turns what data names (an object by its path, a template, an asset) into the thing itself.
 class FieldContext {
 public:
     virtual ~FieldContext() = default;
     virtual Referenceable* Resolve(const nlohmann::json& value) const = 0;
-    // An asset of that kind ("sprite", "clip", ...) by the name in value; throws FieldError.
-    virtual std::shared_ptr<const void> ResolveAsset(std::string_view kind, const nlohmann::json& value) const = 0;
+    // The asset of type T named by value; throws FieldError.
+    template <class T>
+    std::shared_ptr<const T> Asset(const nlohmann::json& value) const {
+        return std::static_pointer_cast<const T>(FindAsset(typeid(T), value));
+    }
+    // An asset of exactly that type (Asset's cast relies on it); throws FieldError.
+    virtual std::shared_ptr<const void> FindAsset(std::type_index type, const nlohmann::json& value) const = 0;
 };
 
 // How one C++ type of scene setting is read, written, copied and remapped.
@@ -155,7 +161,7 @@ struct FieldTraits<std::shared_ptr<const T>> {
             return;
         }
         if (!context) throw FieldError("assets need a content library");
-        asset = std::static_pointer_cast<const T>(context->ResolveAsset(T::kAssetKind, json));
+        asset = context->Asset<T>(json);
     }
     static void Remap(std::shared_ptr<const T>&, const RefRemap&) {}
 };

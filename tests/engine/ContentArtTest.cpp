@@ -40,9 +40,9 @@ public:
         for (const auto& sprite : sprites) sprites_[sprite->name] = sprite;
     }
     Referenceable* Resolve(const nlohmann::json&) const override { return nullptr; }
-    std::shared_ptr<const void> ResolveAsset(std::string_view kind, const nlohmann::json& value) const override {
+    std::shared_ptr<const void> FindAsset(std::type_index type, const nlohmann::json& value) const override {
         auto found = value.is_string() ? sprites_.find(value.get<std::string>()) : sprites_.end();
-        if (kind != Sprite::kAssetKind || found == sprites_.end()) throw FieldError("no sprite " + value.dump());
+        if (type != typeid(Sprite) || found == sprites_.end()) throw FieldError("no sprite " + value.dump());
         return found->second;
     }
 
@@ -147,14 +147,17 @@ protected:
             "=": {"tile": "planks"}, "g": {"tile": "grass"}, "S": {"template": "Skeleton"}, ".": null},
             "rows": )" + rows +
                            "}";
-        BuildLevelLayout(engine, level, JsonDocument::Parse("level.json", text), tiles, assets);
+        BuildLevelLayout(engine, level, Layout(JsonDocument::Parse("level.json", text)));
     }
+
+    LevelLayout Layout(JsonDocument doc) const { return {"level", std::move(doc), tiles}; }
 
     std::vector<BoxCollider*> Colliders() const { return level.GetComponentsInChildren<BoxCollider>(); }
 
     Engine engine;
     SheetAssets assets;
-    JsonDocument tiles = JsonDocument::Parse("tiles.json", kTileKinds);
+    std::shared_ptr<const TileSet> tiles =
+        std::make_shared<const TileSet>(ReadTileSet(JsonDocument::Parse("tiles.json", kTileKinds), "tiles", assets));
     SceneObject& level = engine.CreateObject("level");
 };
 
@@ -252,10 +255,9 @@ TEST_P(ContentArtErrors, NameTheFileThePlaceAndWhatIsWrong) {
         if (std::string(broken.file) == "art.json")
             BakeArtSheet(doc, "art");
         else if (std::string(broken.file) == "tiles.json")
-            BuildLevelLayout(engine, level, JsonDocument::Parse("level.json", R"({"legend": {}, "rows": ["."]})"), doc,
-                             assets);
+            ReadTileSet(doc, "tiles", assets);
         else
-            BuildLevelLayout(engine, level, doc, tiles, assets);
+            BuildLevelLayout(engine, level, Layout(std::move(doc)));
         FAIL() << "loaded";
     } catch (const ContentError& error) {
         std::string what = error.what();

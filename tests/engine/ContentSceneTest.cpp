@@ -4,8 +4,11 @@
 #include <fstream>
 #include <random>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ContentRegistration.h"
+#include "engine/math/Gradient.h"
+#include "engine/render/Sprite.h"
 #include "engine/runtime/Engine.h"
 
 namespace engine {
@@ -205,6 +208,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{"MissingSprite",
                     "{\"objects\": [\n  {\"name\": \"A\", \"components\": [\n    {\"type\": \"Deckhand\", \"look\": \"crew3/idle0\"}]}]}",
                     "scenes/broken.json:3:34: Deckhand.look: no sprite \"crew3/idle0\""},
+        BrokenScene{"AssetNameLeavingTheContent",
+                    "{\"objects\": [\n  {\"name\": \"A\", \"components\": [\n    {\"type\": \"Deckhand\", \"colors\": \"../config\"}]}]}",
+                    "scenes/broken.json:3:36: Deckhand.colors: the gradient name \"../config\" must stay inside the content folder"},
+        BrokenScene{"AbsoluteAssetName",
+                    "{\"objects\": [\n  {\"name\": \"A\", \"components\": [\n    {\"type\": \"Deckhand\", \"look\": \"/tmp/idle0\"}]}]}",
+                    "scenes/broken.json:3:34: Deckhand.look: the sprite name \"/tmp/idle0\" must stay inside"},
+        BrokenScene{"BackslashInAssetName",
+                    "{\"objects\": [\n  {\"name\": \"A\", \"components\": [\n    {\"type\": \"Deckhand\", \"moves\": \"..\\\\crew\"}]}]}",
+                    "scenes/broken.json:3:35: Deckhand.moves: the animator name \"..\\crew\" must stay inside"},
         BrokenScene{"BadReferencePath",
                     "{\"objects\": [\n  {\"name\": \"A\", \"components\": [\n    {\"type\": \"Deckhand\", \"mate\": {\"object\": \"A/Mast\"}}]}]}",
                     "scenes/broken.json:3:45: no object at \"A/Mast\": \"A\" has no object named \"Mast\""},

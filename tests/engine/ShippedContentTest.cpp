@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/data/ContentError.h"
+#include "engine/math/Gradient.h"
+#include "engine/render/Sprite.h"
+#include "engine/system/AudioClip.h"
 
 namespace engine {
 namespace {

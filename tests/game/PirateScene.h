@@ -112,7 +112,7 @@ private:
         engine::Referenceable* target;
         explicit Direct(engine::Referenceable* to) : target(to) {}
         engine::Referenceable* Resolve(const nlohmann::json&) const override { return target; }
-        std::shared_ptr<const void> ResolveAsset(std::string_view, const nlohmann::json&) const override {
+        std::shared_ptr<const void> FindAsset(std::type_index, const nlohmann::json&) const override {
             throw std::logic_error("no assets here");
         }
     };
