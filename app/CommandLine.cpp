@@ -1,8 +1,12 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
+
+#include "app/script/ScriptVerbs.h"
 
 namespace app {
 namespace {
@@ -55,6 +59,18 @@ const char* Usage() {
            "  --frames N           run N frames, then exit\n"
            "  --screenshot FILE    after the last frame, write a PNG of it\n"
            "  --help, --version\n";
+}
+
+std::string Help() {
+    std::string help = Usage();
+    help += "\nscript commands, one a line ('#' starts a comment; NAME is an object's name or @Type):\n";
+    size_t width = 0;
+    for (const ScriptVerb& verb : ScriptVerbs()) width = std::max(width, std::strlen(verb.usage));
+    for (const ScriptVerb& verb : ScriptVerbs()) {
+        std::string usage = verb.usage;
+        help += "  " + usage + std::string(width + 2 - usage.size(), ' ') + verb.description + "\n";
+    }
+    return help;
 }
 
 Options ParseCommandLine(int argc, const char* const* argv) {

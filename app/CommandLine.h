@@ -29,5 +29,7 @@ struct Options {
 // Throws std::invalid_argument naming the bad option.
 Options ParseCommandLine(int argc, const char* const* argv);
 const char* Usage();
+// Usage() and the script commands.
+std::string Help();
 
 }  // namespace app

@@ -25,7 +25,7 @@ public:
     // The process's exit code: 0 done, 2 a script error.
     int Run();
 
-    engine::Engine& tree() override { return engine_; }
+    engine::Engine& engine() override { return engine_; }
     bool RunFrame() override;
     void SaveScreenshot(const std::string& path) override;
     Trace& trace() override { return *trace_; }

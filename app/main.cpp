@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::printf("Cutlass Coast, a pirate action game.\n%s", app::Usage());
+        std::printf("Cutlass Coast, a pirate action game.\n%s", app::Help().c_str());
         return 0;
     }
     if (options.version) {

@@ -3,38 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <map>
+
+#include "app/script/ScriptVerbs.h"
 
 namespace app {
 namespace {
-
-struct Arity {
-    size_t least;
-    size_t most;
-    const char* usage;
-};
-
-const std::map<std::string, Arity>& Verbs() {
-    static const std::map<std::string, Arity> verbs{
-        {"wait", {1, 1, "wait SECONDS"}},
-        {"frames", {1, 1, "frames N"}},
-        {"click", {1, 1, "click NAME"}},
-        {"down", {1, 1, "down NAME"}},
-        {"up", {1, 1, "up NAME"}},
-        {"key", {2, 2, "key BUTTON down|up"}},
-        {"axis", {2, 2, "axis NAME VALUE"}},
-        {"teleport", {1, 2, "teleport NAME | teleport X Y"}},
-        {"pref", {2, 2, "pref KEY VALUE"}},
-        {"load", {1, 1, "load SCENE"}},
-        {"shot", {1, 1, "shot NAME"}},
-        {"dump", {0, 0, "dump"}},
-        {"inspect", {1, 1, "inspect NAME"}},
-        {"ad", {1, 1, "ad watch | ad close"}},
-        {"quit", {0, 0, "quit"}},
-        {"set", {3, 3, "set NAME COMPONENT.FIELD VALUE"}},
-    };
-    return verbs;
-}
 
 std::string RestOfLine(const std::string& text, size_t from) {
     size_t end = text.find_last_not_of(" \t\r");
@@ -100,15 +73,13 @@ Script Script::Parse(const std::string& file, std::istream& text) {
         bool unclosed = false;
         std::vector<std::string> words = Words(body, SIZE_MAX, unclosed);
         if (words.empty()) continue;
-        auto verb = Verbs().find(words[0]);
-        if (verb == Verbs().end()) throw ScriptError(file, number, "unknown command '" + words[0] + "'");
-        const Arity& arity = verb->second;
+        const ScriptVerb* verb = FindScriptVerb(words[0]);
+        if (!verb) throw ScriptError(file, number, "unknown command '" + words[0] + "'");
         // The last word a verb takes runs to the end of the line.
-        words = Words(body, arity.most, unclosed);
+        words = Words(body, verb->most, unclosed);
         if (unclosed) throw ScriptError(file, number, "a quote is not closed");
         size_t count = words.size() - 1;
-        if (count < arity.least || count > arity.most)
-            throw ScriptError(file, number, std::string("expected: ") + arity.usage);
+        if (count < verb->least || count > verb->most) throw ScriptError(file, number, verb->Expected());
         ScriptCommand command{number, words[0], {words.begin() + 1, words.end()}};
         script.commands.push_back(std::move(command));
     }

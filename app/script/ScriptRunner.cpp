@@ -65,8 +65,12 @@ ScriptRunner::ScriptRunner(ScriptHost& host, const GameProbe& probe, std::string
     : host_(host), probe_(probe), screenshotDir_(std::move(screenshotDir)) {}
 
 void ScriptRunner::Run(const Script& script) {
-    for (const ScriptCommand& command : script.commands)
-        if (!Execute(script, command)) return;
+    for (const ScriptCommand& command : script.commands) {
+        const ScriptVerb* verb = FindScriptVerb(command.verb);
+        // Reached by "quit now": a verb that takes no word reads its whole line as its name.
+        if (!verb) throw script.ErrorAt(command, "unknown command '" + command.verb + "'");
+        if (!(this->*verb->run)(script, command)) return;
+    }
 }
 
 bool ScriptRunner::RunFrames(int frames) {
@@ -75,100 +79,111 @@ bool ScriptRunner::RunFrames(int frames) {
     return true;
 }
 
-bool ScriptRunner::Execute(const Script& script, const ScriptCommand& command) {
-    engine::Engine& engine = host_.tree();
-    const std::string& verb = command.verb;
-    const auto& args = command.args;
+bool ScriptRunner::Wait(const Script& script, const ScriptCommand& command) {
+    double seconds = Number(script, command, command.args[0]);
+    if (seconds < 0) throw script.ErrorAt(command, "cannot wait a negative time");
+    return RunFrames(static_cast<int>(std::lround(seconds / engine::HeadlessDriver::kFrameSeconds)));
+}
 
-    if (verb == "wait") {
-        double seconds = Number(script, command, args[0]);
-        if (seconds < 0) throw script.ErrorAt(command, "cannot wait a negative time");
-        return RunFrames(static_cast<int>(std::lround(seconds / engine::HeadlessDriver::kFrameSeconds)));
+bool ScriptRunner::Frames(const Script& script, const ScriptCommand& command) {
+    int frames = WholeNumber(script, command, command.args[0]);
+    if (frames < 0) throw script.ErrorAt(command, "cannot run a negative number of frames");
+    return RunFrames(frames);
+}
+
+bool ScriptRunner::Click(const Script& script, const ScriptCommand& command) {
+    InteractableButton(script, command).Click();
+    return true;
+}
+
+bool ScriptRunner::Down(const Script& script, const ScriptCommand& command) {
+    InteractableButton(script, command).Press();
+    return true;
+}
+
+bool ScriptRunner::Up(const Script& script, const ScriptCommand& command) {
+    FindButton(script, command, command.args[0]).Release();
+    return true;
+}
+
+bool ScriptRunner::Key(const Script& script, const ScriptCommand& command) {
+    const auto& args = command.args;
+    if (args[1] != "down" && args[1] != "up") throw script.ErrorAt(command, FindScriptVerb(command.verb)->Expected());
+    if (!host_.engine().input().SetButton(args[0], args[1] == "down"))
+        throw script.ErrorAt(command, "no input button is named '" + args[0] + "'");
+    return true;
+}
+
+bool ScriptRunner::Axis(const Script& script, const ScriptCommand& command) {
+    const auto& args = command.args;
+    if (args[0] != "Horizontal" && args[0] != "Vertical")
+        throw script.ErrorAt(command, "the axes are Horizontal and Vertical, not '" + args[0] + "'");
+    host_.engine().input().SetAxisOverride(args[0], static_cast<float>(Number(script, command, args[1])));
+    return true;
+}
+
+bool ScriptRunner::Teleport(const Script& script, const ScriptCommand& command) {
+    const auto& args = command.args;
+    engine::SceneObject& pirate = Pirate(script, command);
+    engine::Vec2 to = args.size() == 2 ? engine::Vec2{static_cast<float>(Number(script, command, args[0])),
+                                                      static_cast<float>(Number(script, command, args[1]))}
+                                       : FindObject(script, command, args[0]).transform().position();
+    pirate.transform().SetPosition(to);
+    return true;
+}
+
+bool ScriptRunner::Pref(const Script& script, const ScriptCommand& command) {
+    host_.engine().prefs().SetInt(command.args[0], WholeNumber(script, command, command.args[1]));
+    return true;
+}
+
+bool ScriptRunner::Load(const Script& script, const ScriptCommand& command) {
+    const std::string& scene = command.args[0];
+    engine::Engine& engine = host_.engine();
+    if (!engine.HasScene(scene)) throw script.ErrorAt(command, "there is no scene named '" + scene + "'");
+    engine.LoadSceneNow(scene);
+    return true;
+}
+
+bool ScriptRunner::Shot(const Script& script, const ScriptCommand& command) {
+    const std::string& name = command.args[0];
+    if (!IsPlainFileName(name))
+        throw script.ErrorAt(command, "a shot's name is letters, digits, '_', '-' and '.', not '" + name + "'");
+    std::filesystem::path path = std::filesystem::path(screenshotDir_) / (name + ".png");
+    try {
+        host_.SaveScreenshot(path.string());
+    } catch (const std::runtime_error& error) {
+        throw script.ErrorAt(command, error.what());
     }
-    if (verb == "frames") {
-        int frames = WholeNumber(script, command, args[0]);
-        if (frames < 0) throw script.ErrorAt(command, "cannot run a negative number of frames");
-        return RunFrames(frames);
-    }
-    if (verb == "click" || verb == "down" || verb == "up") {
-        engine::UiButton& button = FindButton(script, command, args[0]);
-        if (verb == "up") {
-            button.Release();
-            return true;
-        }
-        if (!button.IsInteractable()) throw script.ErrorAt(command, "the button '" + args[0] + "' is not interactable");
-        if (verb == "click") button.Click();
-        else button.Press();
-        return true;
-    }
-    if (verb == "key") {
-        if (args[1] != "down" && args[1] != "up") throw script.ErrorAt(command, "expected: key BUTTON down|up");
-        if (!engine.input().SetButton(args[0], args[1] == "down"))
-            throw script.ErrorAt(command, "no input button is named '" + args[0] + "'");
-        return true;
-    }
-    if (verb == "axis") {
-        if (args[0] != "Horizontal" && args[0] != "Vertical")
-            throw script.ErrorAt(command, "the axes are Horizontal and Vertical, not '" + args[0] + "'");
-        engine.input().SetAxisOverride(args[0], static_cast<float>(Number(script, command, args[1])));
-        return true;
-    }
-    if (verb == "teleport") {
-        engine::SceneObject& pirate = Pirate(script, command);
-        engine::Vec2 to = args.size() == 2 ? engine::Vec2{static_cast<float>(Number(script, command, args[0])),
-                                                          static_cast<float>(Number(script, command, args[1]))}
-                                           : FindObject(script, command, args[0]).transform().position();
-        pirate.transform().SetPosition(to);
-        return true;
-    }
-    if (verb == "pref") {
-        engine.prefs().SetInt(args[0], WholeNumber(script, command, args[1]));
-        return true;
-    }
-    if (verb == "load") {
-        if (!engine.HasScene(args[0])) throw script.ErrorAt(command, "there is no scene named '" + args[0] + "'");
-        engine.LoadSceneNow(args[0]);
-        return true;
-    }
-    if (verb == "shot") {
-        if (!IsPlainFileName(args[0]))
-            throw script.ErrorAt(command, "a shot's name is letters, digits, '_', '-' and '.', not '" + args[0] + "'");
-        std::filesystem::path path = std::filesystem::path(screenshotDir_) / (args[0] + ".png");
-        try {
-            host_.SaveScreenshot(path.string());
-        } catch (const std::runtime_error& error) {
-            throw script.ErrorAt(command, error.what());
-        }
-        return true;
-    }
-    if (verb == "dump") {
-        host_.trace().Write("state", DescribeState(engine, probe_));
-        return true;
-    }
-    if (verb == "inspect") {
-        host_.trace().Write("inspect", DescribeObject(FindObject(script, command, args[0])));
-        return true;
-    }
-    if (verb == "ad") {
-        if (args[0] != "watch" && args[0] != "close") throw script.ErrorAt(command, "expected: ad watch | ad close");
-        if (!probe_.finishAd || !probe_.finishAd(engine, args[0] == "watch"))
-            throw script.ErrorAt(command, "no advertisement is on screen");
-        return true;
-    }
-    if (verb == "quit") {
-        host_.trace().Write("quit");
-        return false;
-    }
-    if (verb == "set") {
-        Set(script, command);
-        return true;
-    }
-    throw script.ErrorAt(command, "unknown command '" + verb + "'");
+    return true;
+}
+
+bool ScriptRunner::Dump(const Script&, const ScriptCommand&) {
+    host_.trace().Write("state", DescribeState(host_.engine(), probe_));
+    return true;
+}
+
+bool ScriptRunner::Inspect(const Script& script, const ScriptCommand& command) {
+    host_.trace().Write("inspect", DescribeObject(FindObject(script, command, command.args[0])));
+    return true;
+}
+
+bool ScriptRunner::Ad(const Script& script, const ScriptCommand& command) {
+    const std::string& answer = command.args[0];
+    if (answer != "watch" && answer != "close") throw script.ErrorAt(command, FindScriptVerb(command.verb)->Expected());
+    if (!probe_.finishAd || !probe_.finishAd(host_.engine(), answer == "watch"))
+        throw script.ErrorAt(command, "no advertisement is on screen");
+    return true;
+}
+
+bool ScriptRunner::Quit(const Script&, const ScriptCommand&) {
+    host_.trace().Write("quit");
+    return false;
 }
 
 engine::SceneObject& ScriptRunner::FindObject(const Script& script, const ScriptCommand& command,
                                               const std::string& name) {
-    engine::Engine& engine = host_.tree();
+    engine::Engine& engine = host_.engine();
     if (!name.empty() && name[0] == '@') {
         const engine::ComponentType* type = engine::ComponentRegistry::Instance().Find(name.substr(1));
         if (!type) throw script.ErrorAt(command, "no component type is named '" + name.substr(1) + "'");
@@ -181,7 +196,7 @@ engine::SceneObject& ScriptRunner::FindObject(const Script& script, const Script
 
 engine::UiButton& ScriptRunner::FindButton(const Script& script, const ScriptCommand& command,
                                            const std::string& name) {
-    engine::Engine& engine = host_.tree();
+    engine::Engine& engine = host_.engine();
     bool byType = !name.empty() && name[0] == '@';
     if (byType || engine.FindObject(name)) {
         engine::SceneObject& object = FindObject(script, command, name);
@@ -193,13 +208,20 @@ engine::UiButton& ScriptRunner::FindButton(const Script& script, const ScriptCom
     throw script.ErrorAt(command, "no active object or button operation is named '" + name + "'");
 }
 
+engine::UiButton& ScriptRunner::InteractableButton(const Script& script, const ScriptCommand& command) {
+    engine::UiButton& button = FindButton(script, command, command.args[0]);
+    if (!button.IsInteractable())
+        throw script.ErrorAt(command, "the button '" + command.args[0] + "' is not interactable");
+    return button;
+}
+
 engine::SceneObject& ScriptRunner::Pirate(const Script& script, const ScriptCommand& command) {
-    engine::SceneObject* pirate = probe_.pirate ? probe_.pirate(host_.tree()) : nullptr;
+    engine::SceneObject* pirate = probe_.pirate ? probe_.pirate(host_.engine()) : nullptr;
     if (!pirate) throw script.ErrorAt(command, "this scene has no pirate");
     return *pirate;
 }
 
-void ScriptRunner::Set(const Script& script, const ScriptCommand& command) {
+bool ScriptRunner::Set(const Script& script, const ScriptCommand& command) {
     engine::SceneObject& object = FindObject(script, command, command.args[0]);
     const std::string& path = command.args[1];
     size_t dot = path.find('.');
@@ -225,6 +247,7 @@ void ScriptRunner::Set(const Script& script, const ScriptCommand& command) {
     } catch (const engine::FieldError& error) {
         throw script.ErrorAt(command, fieldName + ": " + error.what());
     }
+    return true;
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include "app/script/GameProbe.h"
 #include "app/script/Script.h"
+#include "app/script/ScriptVerbs.h"
 
 namespace engine {
 class Engine;
@@ -19,7 +20,7 @@ class Trace;
 class ScriptHost {
 public:
     virtual ~ScriptHost() = default;
-    virtual engine::Engine& tree() = 0;
+    virtual engine::Engine& engine() = 0;
     // One frame of 1/60 s; false once the window was closed.
     virtual bool RunFrame() = 0;
     // Throws std::runtime_error when the file cannot be written.
@@ -37,14 +38,32 @@ public:
     void Run(const Script& script);
 
 private:
-    // False: stop the run.
-    bool Execute(const Script& script, const ScriptCommand& command);
-    bool RunFrames(int frames);
+    // The table names the handlers.
+    friend std::span<const ScriptVerb> ScriptVerbs();
 
+    bool Wait(const Script& script, const ScriptCommand& command);
+    bool Frames(const Script& script, const ScriptCommand& command);
+    bool Click(const Script& script, const ScriptCommand& command);
+    bool Down(const Script& script, const ScriptCommand& command);
+    bool Up(const Script& script, const ScriptCommand& command);
+    bool Key(const Script& script, const ScriptCommand& command);
+    bool Axis(const Script& script, const ScriptCommand& command);
+    bool Teleport(const Script& script, const ScriptCommand& command);
+    bool Pref(const Script& script, const ScriptCommand& command);
+    bool Load(const Script& script, const ScriptCommand& command);
+    bool Shot(const Script& script, const ScriptCommand& command);
+    bool Dump(const Script& script, const ScriptCommand& command);
+    bool Inspect(const Script& script, const ScriptCommand& command);
+    bool Ad(const Script& script, const ScriptCommand& command);
+    bool Quit(const Script& script, const ScriptCommand& command);
+    bool Set(const Script& script, const ScriptCommand& command);
+
+    bool RunFrames(int frames);
     engine::SceneObject& FindObject(const Script& script, const ScriptCommand& command, const std::string& name);
     engine::UiButton& FindButton(const Script& script, const ScriptCommand& command, const std::string& name);
+    // A button that takes a press: click and down need it, up lets go of any.
+    engine::UiButton& InteractableButton(const Script& script, const ScriptCommand& command);
     engine::SceneObject& Pirate(const Script& script, const ScriptCommand& command);
-    void Set(const Script& script, const ScriptCommand& command);
 
     ScriptHost& host_;
     const GameProbe& probe_;
