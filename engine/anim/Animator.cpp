@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Operations.h"
 
 namespace engine {
 namespace {
@@ -13,7 +14,18 @@ constexpr double kBoundarySlack = 1e-6;
 
 void Animator::Describe(TypeBuilder<Animator>& type) {
     // After gameplay behaviours, so a trigger set in their OnFrame shows in the same frame.
-    type.Order(100).Field("controller", &Animator::controller).Field("speed", &Animator::speed);
+    type.Order(100).Field("controller", &Animator::controller, &Animator::CheckEvents).Field("speed", &Animator::speed);
+}
+
+void Animator::CheckEvents() const {
+    if (!controller) return;
+    for (const State& state : controller->states) {
+        if (!state.clip) continue;
+        for (const AnimationEvent& event : state.clip->events)
+            if (auto missing = MissingOperation(object(), event.operation))
+                throw FieldError("the state \"" + state.name + "\" of animator \"" + controller->name + "\", frame " +
+                                 std::to_string(event.frame) + ": " + *missing);
+    }
 }
 
 void Animator::OnCreate() {

@@ -51,6 +51,10 @@ public:
     void OnFrame() override;
 
 private:
+    // Once its file is built: every event of the controller names an operation of a behaviour
+    // on this object.
+    void CheckEvents() const;
+
     using State = AnimatorController::State;
 
     // Takes up a controller newly set (or swapped) in its default state.

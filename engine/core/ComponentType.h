@@ -94,12 +94,14 @@ public:
         type_.order = order;
         return *this;
     }
-    // Member may belong to a base class of C.
+    // Member may belong to a base class of C. check, when given, runs once the file that set
+    // the field is built, every object and setting in place, and throws FieldError when a name
+    // the setting holds matches nothing there.
     template <class Owner, class T>
-    TypeBuilder& Field(std::string name, T Owner::*member) {
+    TypeBuilder& Field(std::string name, T Owner::*member, std::function<void(const C&)> check = {}) {
         static_assert(std::is_base_of_v<Owner, C>);
         T C::*own = member;
-        type_.fields.push_back(std::make_unique<MemberField<C, T>>(std::move(name), own));
+        type_.fields.push_back(std::make_unique<MemberField<C, T>>(std::move(name), own, std::move(check)));
         return *this;
     }
 

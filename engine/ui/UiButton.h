@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Operations.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
 
@@ -33,6 +34,12 @@ struct FieldTraits<UiBinding> {
     }
     // A copied template's buttons call into the copy.
     static void Remap(UiBinding& binding, const RefRemap& remap) { binding.target.Remap(remap); }
+    // Once the file is built, a click must find its operation on the target.
+    static void Check(const UiBinding& binding, const nlohmann::json& json) {
+        const SceneObject* target = binding.target.Get();
+        if (!target) throw FieldError("a binding needs a target, like {\"object\": \"HUD\"}", &json);
+        if (auto missing = MissingOperation(*target, binding.operation)) throw FieldError(*missing, &json.at("operation"));
+    }
 };
 
 // Pressed by a pointer that goes down on it; clicked when that pointer comes up on it again.
