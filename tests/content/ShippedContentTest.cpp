@@ -6,8 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "app/demo/DemoBehaviours.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/content/ContentRegistration.h"
+#include "engine/content/GameConfig.h"
+#include "engine/core/Engine.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/Log.h"
+#include "game/GameComponents.h"
+#include "game/services/AdIds.h"
+#include "game/services/GPGSIds.h"
+#include "game/services/GPS.h"
 
 namespace engine {
 namespace {
@@ -145,6 +155,58 @@ TEST_F(ShippedContent, SkeletonAnimatorsHaveTheirAttack) {
         EXPECT_EQ(attack->clip->frames[0]->name, std::string(name) + "/attack0");
     }
 }
+
+// Every scene and every template the game ships, built as the game builds them (its components
+// and the demo's registered), so a misspelt name anywhere in the content fails here; each scene
+// then plays a second of frames.
+class ShippedFile : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        Log::SetEchoToStderr(false);
+        game::RegisterGameComponents();
+        demo::RegisterDemoComponents();
+        GameConfig config = GameConfig::Read(library.Load("config.json"));
+        game::GPGSIds::Configure(config);
+        game::AdIds::Configure(config);
+        game::GPS::Bind(&engine);
+        RegisterContent(engine, library);
+    }
+    void TearDown() override {
+        game::GPS::Bind(nullptr);
+        Log::SetEchoToStderr(true);
+    }
+
+    ContentLibrary library{ContentRoot()};
+    Engine engine;
+};
+
+using ShippedScene = ShippedFile;
+using ShippedTemplate = ShippedFile;
+
+TEST_P(ShippedScene, BuildsAndPlays) {
+    try {
+        engine.LoadSceneNow(GetParam());
+        HeadlessDriver(engine).RunFrames(60);
+    } catch (const ContentError& error) {
+        FAIL() << error.what();
+    }
+    EXPECT_EQ(engine.activeSceneName(), GetParam());
+}
+
+TEST_P(ShippedTemplate, Builds) {
+    try {
+        EXPECT_NE(engine.FindTemplate(GetParam()), nullptr);
+    } catch (const ContentError& error) {
+        FAIL() << error.what();
+    }
+}
+
+std::string Named(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+INSTANTIATE_TEST_SUITE_P(Content, ShippedScene, ::testing::ValuesIn(ContentLibrary(ContentRoot()).Names("scenes")),
+                         Named);
+INSTANTIATE_TEST_SUITE_P(Content, ShippedTemplate,
+                         ::testing::ValuesIn(ContentLibrary(ContentRoot()).Names("templates")), Named);
 
 }  // namespace
 }  // namespace engine
