@@ -8,6 +8,7 @@
 #include "engine/content/ArtSheet.h"
 #include "engine/content/GradientFile.h"
 #include "engine/content/KnownMembers.h"
+#include "engine/core/Suggestions.h"
 
 namespace engine {
 namespace {
@@ -78,16 +79,22 @@ std::shared_ptr<const Sprite> ContentLibrary::FindSprite(const std::string& name
         throw FieldError("expected a sprite name like \"sheet/frame\", found " + Quoted(name));
     std::string prefix = name.substr(0, slash);
     std::optional<std::string> sheet = SheetDefining(prefix);
-    if (!sheet)
+    if (!sheet) {
+        std::vector<std::string> prefixes = Names("art");
+        for (const auto& [variant, defining] : *variantSheets_) prefixes.push_back(variant);
         throw FieldError("no sprite " + Quoted(name) + ": there is no art/" + prefix +
-                         ".json and no sheet in art/ has a variant " + Quoted(prefix));
+                         ".json and no sheet in art/ has a variant " + Quoted(prefix) + Suggestions(prefix, prefixes));
+    }
     if (!bakedSheets_.contains(*sheet)) {
         for (auto& sprite : BakeArtSheet(Load("art/" + *sheet + ".json"), *sheet)) sprites[sprite->name] = sprite;
         bakedSheets_.insert(*sheet);
     }
     if (auto found = sprites.find(name); found != sprites.end())
         return std::static_pointer_cast<const Sprite>(found->second);
-    throw FieldError("no sprite " + Quoted(name) + " in art/" + *sheet + ".json");
+    std::vector<std::string> frames;
+    for (const auto& [known, sprite] : sprites)
+        if (known.starts_with(prefix + "/")) frames.push_back(known);
+    throw FieldError("no sprite " + Quoted(name) + " in art/" + *sheet + ".json" + Suggestions(name, frames));
 }
 
 std::optional<std::string> ContentLibrary::SheetDefining(const std::string& prefix) const {
@@ -119,12 +126,16 @@ void ContentLibrary::IndexVariants() const {
 std::shared_ptr<const AudioClip> ContentLibrary::LoadClip(const std::string& name) const {
     if (std::string recipe = "sounds/" + name + ".json"; Exists(recipe)) return RenderSoundRecipe(Load(recipe), name);
     if (std::string score = "music/" + name + ".json"; Exists(score)) return RenderMusicScore(Load(score), name);
-    throw FieldError("no clip " + Quoted(name) + ": there is no sounds/" + name + ".json or music/" + name + ".json");
+    std::vector<std::string> clips = Names("sounds");
+    for (std::string& tune : Names("music")) clips.push_back(std::move(tune));
+    throw FieldError("no clip " + Quoted(name) + ": there is no sounds/" + name + ".json or music/" + name + ".json" +
+                     Suggestions(name, clips));
 }
 
 std::shared_ptr<const AnimatorController> ContentLibrary::LoadController(const std::string& name) const {
     std::string file = "animators/" + name + ".json";
-    if (!Exists(file)) throw FieldError("no animator " + Quoted(name) + ": there is no " + file);
+    if (!Exists(file))
+        throw FieldError("no animator " + Quoted(name) + ": there is no " + file + Suggestions(name, Names("animators")));
     JsonDocument doc = Load(file);
     // Follow "base" to the file that lists the states; the first "sheet" on the way wins.
     std::optional<std::string> sheet;
@@ -159,16 +170,20 @@ std::shared_ptr<const AnimationClip> ContentLibrary::FindAnimation(const std::st
         throw FieldError("expected an animation name like \"controller/state\", found " + Quoted(name));
     auto controller = Get<AnimatorController>(name.substr(0, slash));
     const AnimatorController::State* state = controller->FindState(name.substr(slash + 1));
-    if (!state)
+    if (!state) {
+        std::vector<std::string> states;
+        for (const auto& known : controller->states) states.push_back(known.name);
         throw FieldError("no animation " + Quoted(name) + ": animators/" + controller->name +
-                         ".json has no such state");
+                         ".json has no such state" + Suggestions(name.substr(slash + 1), states));
+    }
     // The clip lives as long as anyone holds it, with or without its controller.
     return state->clip;
 }
 
 std::shared_ptr<const Gradient> ContentLibrary::LoadGradient(const std::string& name) const {
     std::string file = "gradients/" + name + ".json";
-    if (!Exists(file)) throw FieldError("no gradient " + Quoted(name) + ": there is no " + file);
+    if (!Exists(file))
+        throw FieldError("no gradient " + Quoted(name) + ": there is no " + file + Suggestions(name, Names("gradients")));
     return std::make_shared<const Gradient>(ReadGradient(Load(file), name));
 }
 

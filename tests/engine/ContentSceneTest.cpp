@@ -325,6 +325,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "{\"objects\": [\n  {\"name\": \"A\", \"children\": [{\"name\": \"Nest\"}], \"components\": [\n"
                     "    {\"type\": \"Deckhand\", \"mate\": {\"object\": \"A/Nets\"}}]}]}",
                     "scenes/broken.json:3:45: no object at \"A/Nets\": \"A\" has no object named \"Nets\"; did you mean Nest?"},
+        BrokenScene{"SpriteNearAName",
+                    "{\"objects\": [\n  {\"name\": \"A\", \"components\": [\n    {\"type\": \"Deckhand\", \"look\": \"crew/idel1\"}]}]}",
+                    "scenes/broken.json:3:34: Deckhand.look: no sprite \"crew/idel1\" in art/crew.json; did you mean "
+                    "crew/idle1?"},
         BrokenScene{"TemplateNearAName", "{\"objects\": [\n  {\"template\": \"Skeletn\"}]}",
                     "scenes/broken.json:2:16: no template \"Skeletn\": there is no templates/Skeletn.json and none is "
                     "registered in code; did you mean Skeleton?"},
