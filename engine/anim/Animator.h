@@ -51,11 +51,11 @@ public:
     void OnFrame() override;
 
 private:
+    using State = AnimatorController::State;
+
     // Once its file is built: every event of the controller names an operation of a behaviour
     // on this object.
     void CheckEvents() const;
-
-    using State = AnimatorController::State;
 
     // Takes up a controller newly set (or swapped) in its default state.
     void Adopt();

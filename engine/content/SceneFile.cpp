@@ -164,7 +164,8 @@ private:
 
     // A plain entry (no copy, no layout) named like a child the copy brought fills that child.
     SceneObject* InheritedChildFor(const nlohmann::json& entry, Inherited& inherited) const {
-        if (inherited.children.empty() || doc_.OptionalMember(entry, "template") || doc_.OptionalMember(entry, "layout"))
+        if (inherited.children.empty() || doc_.OptionalMember(entry, "template") ||
+            doc_.OptionalMember(entry, "layout"))
             return nullptr;
         const auto* name = doc_.OptionalMember(entry, "name");
         return name ? inherited.TakeChild(doc_.Read<std::string>(*name)) : nullptr;

@@ -38,7 +38,8 @@ struct FieldTraits<UiBinding> {
     static void Check(const UiBinding& binding, const nlohmann::json& json) {
         const SceneObject* target = binding.target.Get();
         if (!target) throw FieldError("a binding needs a target, like {\"object\": \"HUD\"}", &json);
-        if (auto missing = MissingOperation(*target, binding.operation)) throw FieldError(*missing, &json.at("operation"));
+        if (auto missing = MissingOperation(*target, binding.operation))
+            throw FieldError(*missing, &json.at("operation"));
     }
 };
 
