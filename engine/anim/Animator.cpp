@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Operations.h"
 #include "engine/core/SceneTree.h"
 #include "engine/data/FieldTraits.h"
 #include "engine/system/Log.h"
@@ -14,7 +15,18 @@ constexpr double kBoundarySlack = 1e-6;
 
 void Animator::Describe(TypeBuilder<Animator>& type) {
     // After gameplay behaviours, so a trigger set in their OnFrame shows in the same frame.
-    type.Order(100).Field("controller", &Animator::controller).Field("speed", &Animator::speed);
+    type.Order(100).Field("controller", &Animator::controller, &Animator::CheckEvents).Field("speed", &Animator::speed);
+}
+
+void Animator::CheckEvents() const {
+    if (!controller) return;
+    for (const State& state : controller->states) {
+        if (!state.clip) continue;
+        for (const AnimationEvent& event : state.clip->events)
+            if (auto missing = MissingOperation(object(), event.operation))
+                throw FieldError("the state \"" + state.name + "\" of animator \"" + controller->name + "\", frame " +
+                                 std::to_string(event.frame) + ": " + *missing);
+    }
 }
 
 void Animator::OnCreate() {

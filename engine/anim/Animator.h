@@ -53,6 +53,10 @@ public:
 private:
     using State = AnimatorController::State;
 
+    // Once its file is built: every event of the controller names an operation of a behaviour
+    // on this object.
+    void CheckEvents() const;
+
     // Takes up a controller newly set (or swapped) in its default state.
     void Adopt();
     void Enter(const State& state);

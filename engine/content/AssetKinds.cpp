@@ -10,6 +10,7 @@
 #include "engine/content/GradientFile.h"
 #include "engine/content/LevelLayout.h"
 #include "engine/content/TileSet.h"
+#include "engine/core/Suggestions.h"
 #include "engine/data/KnownMembers.h"
 
 namespace engine {
@@ -30,19 +31,26 @@ public:
             throw FieldError("expected a sprite name like \"sheet/frame\", found " + Quoted(name));
         std::string prefix = name.substr(0, slash);
         std::optional<std::string> sheet = SheetDefining(library, prefix);
-        if (!sheet)
+        if (!sheet) {
+            std::vector<std::string> prefixes = library.Names("art");
+            for (const auto& [variant, defining] : *variantSheets_) prefixes.push_back(variant);
             throw FieldError("no sprite " + Quoted(name) + ": there is no art/" + prefix +
-                             ".json and no sheet in art/ has a variant " + Quoted(prefix));
-        if (std::find(baked_.begin(), baked_.end(), *sheet) != baked_.end())
-            throw FieldError("no sprite " + Quoted(name) + " in art/" + *sheet + ".json");
-        baked_.push_back(*sheet);
-        std::shared_ptr<const Sprite> wanted;
-        for (auto& sprite : BakeArtSheet(library.Load("art/" + *sheet + ".json"), *sheet)) {
-            if (sprite->name == name) wanted = sprite;
-            library.Keep(std::move(sprite));
+                             ".json and no sheet in art/ has a variant " + Quoted(prefix) + Suggestions(prefix, prefixes));
         }
-        if (!wanted) throw FieldError("no sprite " + Quoted(name) + " in art/" + *sheet + ".json");
-        return wanted;
+        auto [baked, first] = framesOf_.try_emplace(*sheet);
+        std::shared_ptr<const Sprite> wanted;
+        if (first) {
+            for (auto& sprite : BakeArtSheet(library.Load("art/" + *sheet + ".json"), *sheet)) {
+                baked->second.push_back(sprite->name);
+                if (sprite->name == name) wanted = sprite;
+                library.Keep(std::move(sprite));
+            }
+        }
+        if (wanted) return wanted;
+        std::vector<std::string> frames;
+        for (const std::string& known : baked->second)
+            if (known.starts_with(prefix + "/")) frames.push_back(known);
+        throw FieldError("no sprite " + Quoted(name) + " in art/" + *sheet + ".json" + Suggestions(name, frames));
     }
 
 private:
@@ -70,7 +78,8 @@ private:
         variantSheets_ = std::move(index);
     }
 
-    std::vector<std::string> baked_;
+    // Sheet -> the names of every sprite it baked (all its palettes).
+    std::map<std::string, std::vector<std::string>, std::less<>> framesOf_;
     // Variant name -> the sheet that defines it; filled on the first variant asked for.
     std::optional<std::map<std::string, std::string, std::less<>>> variantSheets_;
 };
@@ -78,8 +87,11 @@ private:
 // A file of the kind's one folder, or FieldError naming where it was looked for.
 template <class T>
 std::string FileOf(const ContentLibrary& library, const std::string& name) {
-    std::string file = library.FoldersOf<T>().front() + "/" + name + ".json";
-    if (!library.Exists(file)) throw FieldError("no " + std::string(T::kAssetKind) + " " + Quoted(name) + ": there is no " + file);
+    const std::string& folder = library.FoldersOf<T>().front();
+    std::string file = folder + "/" + name + ".json";
+    if (!library.Exists(file))
+        throw FieldError("no " + std::string(T::kAssetKind) + " " + Quoted(name) + ": there is no " + file +
+                         Suggestions(name, library.Names(folder)));
     return file;
 }
 
@@ -88,7 +100,10 @@ std::shared_ptr<const AudioClip> ReadClip(const ContentLibrary& library, const s
         return RenderSoundRecipe(library.Load(recipe), name);
     if (std::string score = "music/" + name + ".json"; library.Exists(score))
         return RenderMusicScore(library.Load(score), name);
-    throw FieldError("no clip " + Quoted(name) + ": there is no sounds/" + name + ".json or music/" + name + ".json");
+    std::vector<std::string> clips = library.Names("sounds");
+    for (std::string& tune : library.Names("music")) clips.push_back(std::move(tune));
+    throw FieldError("no clip " + Quoted(name) + ": there is no sounds/" + name + ".json or music/" + name + ".json" +
+                     Suggestions(name, clips));
 }
 
 // {"base": "pirate0", "sheet": "pirate3"} reuses pirate0's states with every frame's sheet
@@ -134,8 +149,12 @@ std::shared_ptr<const AnimationClip> ReadAnimation(const ContentLibrary& library
         throw FieldError("expected an animation name like \"controller/state\", found " + Quoted(name));
     auto controller = library.Get<AnimatorController>(name.substr(0, slash));
     const AnimatorController::State* state = controller->FindState(name.substr(slash + 1));
-    if (!state)
-        throw FieldError("no animation " + Quoted(name) + ": animators/" + controller->name + ".json has no such state");
+    if (!state) {
+        std::vector<std::string> states;
+        for (const auto& known : controller->states) states.push_back(known.name);
+        throw FieldError("no animation " + Quoted(name) + ": animators/" + controller->name +
+                         ".json has no such state" + Suggestions(name.substr(slash + 1), states));
+    }
     return state->clip;
 }
 

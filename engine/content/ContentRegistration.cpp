@@ -1,11 +1,13 @@
 #include "engine/content/ContentRegistration.h"
 
+#include <algorithm>
 #include <memory>
-#include <set>
+#include <vector>
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/EngineComponents.h"
 #include "engine/content/SceneFile.h"
+#include "engine/content/TemplateCycle.h"
 #include "engine/core/SceneTree.h"
 
 namespace engine {
@@ -15,17 +17,17 @@ void RegisterContent(SceneTree& engine, const ContentLibrary& library) {
     for (const std::string& name : library.Names("scenes"))
         engine.RegisterScene(name, [&library, name](SceneTree& running) { BuildSceneFile(running, library, name); });
 
-    // A template is kept only once built, so one that holds a copy of itself would build forever.
-    auto building = std::make_shared<std::set<std::string>>();
+    // A template is kept only once built, so one that needs itself would build forever.
+    auto building = std::make_shared<std::vector<std::string>>();
     for (const std::string& name : library.Names("templates")) {
         engine.RegisterTemplate(name, [&library, name, building](SceneObject& root) {
-            if (!building->insert(name).second)
-                throw FieldError("the template \"" + name + "\" holds a copy of itself");
+            if (auto again = std::find(building->begin(), building->end(), name); again != building->end())
+                throw TemplateCycle(std::vector<std::string>(again, building->end()));
+            building->push_back(name);
             struct Built {
-                std::set<std::string>& building;
-                const std::string& name;
-                ~Built() { building.erase(name); }
-            } built{*building, name};
+                std::vector<std::string>& building;
+                ~Built() { building.pop_back(); }
+            } built{*building};
             BuildTemplateFile(root, library, name);
         });
     }

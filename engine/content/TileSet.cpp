@@ -1,6 +1,7 @@
 #include "engine/content/TileSet.h"
 
 #include "engine/data/KnownMembers.h"
+#include "engine/render/Drawable.h"
 
 namespace engine {
 
@@ -21,7 +22,14 @@ TileSet ReadTileSet(const JsonDocument& tiles, std::string name, const FieldCont
             if (!solid->is_boolean()) throw tiles.ErrorAt(*solid, "expected true or false");
             kind.solid = solid->get<bool>();
         }
-        if (const auto* layer = tiles.OptionalMember(entry, "sortingLayer")) kind.sortingLayer = tiles.String(*layer);
+        if (const auto* layer = tiles.OptionalMember(entry, "sortingLayer")) {
+            kind.sortingLayer = tiles.String(*layer);
+            try {
+                RequireSortingLayer(kind.sortingLayer);
+            } catch (const FieldError& error) {
+                throw tiles.ErrorAt(*layer, error.what());
+            }
+        }
         if (const auto* order = tiles.OptionalMember(entry, "order")) kind.order = tiles.Integer(*order);
         set.kinds.emplace(kindName, std::move(kind));
     }

@@ -95,10 +95,12 @@ public:
         type_.order = order;
         return *this;
     }
-    // Member may belong to a base class of C. Defined with the readers of data, in
+    // Member may belong to a base class of C. check, when given, runs once the file that set
+    // the field is built, every object and setting in place, and throws FieldError when a name
+    // the setting holds matches nothing there. Defined with the readers of data, in
     // engine/data/FieldTraits.h: include that where Describe is defined.
     template <class Owner, class T>
-    TypeBuilder& Field(std::string name, T Owner::*member);
+    TypeBuilder& Field(std::string name, T Owner::*member, std::function<void(const C&)> check = {});
 
     // A public member function without arguments, callable by name (may belong to a base of C).
     template <class Owner>

@@ -123,13 +123,17 @@ std::unique_ptr<SceneObject> SceneTree::Copy(const SceneObject& source, RefRemap
     return copy;
 }
 
-SceneObject& SceneTree::Instantiate(const SceneObject& source, Vec2 position, float rotation, SceneObject* parent) {
-    RefRemap remap;
-    std::unique_ptr<SceneObject> copy = Copy(source, remap);
-    copy->VisitTree([&](SceneObject& object) {
+void SceneTree::RemapRefs(SceneObject& root, const RefRemap& remap) {
+    root.VisitTree([&](SceneObject& object) {
         for (const auto& component : object.components_)
             for (const auto& field : component->type().fields) field->Remap(*component, remap);
     });
+}
+
+SceneObject& SceneTree::Instantiate(const SceneObject& source, Vec2 position, float rotation, SceneObject* parent) {
+    RefRemap remap;
+    std::unique_ptr<SceneObject> copy = Copy(source, remap);
+    RemapRefs(*copy, remap);
     SceneObject& root = *copy;
     Attach(std::move(copy), parent);
     root.transform_.SetPosition(position);
@@ -222,6 +226,30 @@ const SceneObject* SceneTree::FindTemplate(const std::string& name) {
     root->isTemplate_ = true;
     builder->second(*root);
     return (templates_[name] = std::move(root)).get();
+}
+
+void SceneTree::CopyIntoTemplateRoot(const SceneObject& source, SceneObject& root) {
+    if (!root.isTemplate_ || root.parent_ || !root.components_.empty() || !root.children_.empty())
+        throw std::logic_error("only an empty template root can become a copy: " + root.name_);
+    RefRemap remap;
+    std::unique_ptr<SceneObject> copy = Copy(source, remap);
+    remap[&source] = &root;
+    root.name_ = std::move(copy->name_);
+    root.tag_ = std::move(copy->tag_);
+    root.active_ = copy->active_;
+    root.transform_.SetLocalPosition(copy->transform_.localPosition());
+    root.transform_.SetLocalRotation(copy->transform_.localRotation());
+    root.transform_.SetLocalScale(copy->transform_.localScale());
+    for (auto& component : copy->components_) {
+        component->object_ = &root;
+        root.components_.push_back(std::move(component));
+    }
+    for (auto& child : copy->children_) {
+        child->parent_ = &root;
+        child->VisitTree([](SceneObject& node) { node.isTemplate_ = true; });
+        root.children_.push_back(std::move(child));
+    }
+    RemapRefs(root, remap);
 }
 
 // ---- Creation and taking part

@@ -92,6 +92,10 @@ public:
     void RegisterTemplate(const std::string& name, TemplateBuilder builder);
     // Built on first use, then shared by every copy. Null when no template has that name.
     const SceneObject* FindTemplate(const std::string& name);
+    // For a template builder whose template is a copy of another: makes the empty root it was
+    // given a copy of source (name, tag, transform, components, children), refs inside source
+    // pointing into the root.
+    void CopyIntoTemplateRoot(const SceneObject& source, SceneObject& root);
 
     // ---- The frame
     // One frame of realDelta seconds (clamped by Time::kMaxFrameDelta). Phases:
@@ -147,6 +151,8 @@ private:
     std::unique_ptr<SceneObject> Detach(SceneObject& object);
     void Attach(std::unique_ptr<SceneObject> object, SceneObject* parent);
     std::unique_ptr<SceneObject> Copy(const SceneObject& source, RefRemap& remap);
+    // Points refs into a copy's sources at their copies.
+    static void RemapRefs(SceneObject& root, const RefRemap& remap);
     std::vector<std::unique_ptr<SceneObject>>& RootsOf(const SceneObject& root);
     uint64_t NextSerial() { return nextSerial_++; }
 

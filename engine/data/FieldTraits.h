@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -26,8 +27,24 @@ class SceneObject;
 
 // A value in data that does not fit the field; the loader adds the file and place.
 struct FieldError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit FieldError(const std::string& message, const nlohmann::json* where = nullptr)
+        : std::runtime_error(message), at(where) {}
+    // The part of the setting's value that is wrong (an item of a list, a member); null means
+    // the whole value.
+    const nlohmann::json* at;
 };
+
+// Runs step for one part of a setting's value, so that an error without a place of its own
+// points at that part.
+template <class Step>
+void AtPart(const nlohmann::json& part, Step&& step) {
+    try {
+        step();
+    } catch (FieldError& error) {
+        if (!error.at) error.at = &part;
+        throw;
+    }
+}
 
 // Turns what data names (an object by its path, a template, an asset) into the thing itself.
 class FieldContext {
@@ -45,6 +62,10 @@ public:
 
 // How one C++ type of scene setting is read, written, copied and remapped.
 // Specialise for a new type of setting; Remap matters only for types that hold refs.
+// A type whose values name things that must exist once their file is built (an operation on
+// a bound object) also has
+//   static void Check(const T& value, const nlohmann::json& json);
+// which throws FieldError; the loader calls it after every object and setting of the file is in place.
 template <class T, class Enable = void>
 struct FieldTraits;
 
@@ -192,8 +213,14 @@ struct FieldTraits<std::vector<T>> {
     static void FromJson(const nlohmann::json& json, std::vector<T>& values, const FieldContext* context) {
         if (!json.is_array()) throw FieldError("expected a list");
         std::vector<T> read(json.size());
-        for (size_t i = 0; i < json.size(); ++i) FieldTraits<T>::FromJson(json[i], read[i], context);
+        for (size_t i = 0; i < json.size(); ++i)
+            AtPart(json[i], [&] { FieldTraits<T>::FromJson(json[i], read[i], context); });
         values = std::move(read);
+    }
+    static void Check(const std::vector<T>& values, const nlohmann::json& json) {
+        if constexpr (requires { FieldTraits<T>::Check(values[0], json); })
+            for (size_t i = 0; i < values.size(); ++i)
+                AtPart(json[i], [&] { FieldTraits<T>::Check(values[i], json[i]); });
     }
     static void Remap(std::vector<T>& values, const RefRemap& remap) {
         for (T& value : values) FieldTraits<T>::Remap(value, remap);
@@ -206,12 +233,16 @@ public:
     using FieldInfo::FieldInfo;
     virtual nlohmann::json Get(const Component& component) const = 0;
     virtual void Set(Component& component, const nlohmann::json& value, const FieldContext* context) const = 0;
+    // After the file that set the value is built: throws FieldError when a name in it matches nothing.
+    virtual void Check(const Component& component, const nlohmann::json& value) const = 0;
 };
 
 template <class C, class T>
 class MemberField final : public SettingField {
 public:
-    MemberField(std::string name, T C::*member) : SettingField(std::move(name)), member_(member) {}
+    // check, when given, looks at the whole component once its file is built (see Check).
+    MemberField(std::string name, T C::*member, std::function<void(const C&)> check = {})
+        : SettingField(std::move(name)), member_(member), check_(std::move(check)) {}
 
     nlohmann::json Get(const Component& component) const override {
         return FieldTraits<T>::ToJson(Of(component));
@@ -223,20 +254,26 @@ public:
     void Remap(Component& component, const RefRemap& remap) const override {
         FieldTraits<T>::Remap(Of(component), remap);
     }
+    void Check(const Component& component, const nlohmann::json& value) const override {
+        if constexpr (requires { FieldTraits<T>::Check(Of(component), value); })
+            FieldTraits<T>::Check(Of(component), value);
+        if (check_) check_(static_cast<const C&>(component));
+    }
 
 private:
     T& Of(Component& component) const { return static_cast<C&>(component).*member_; }
     const T& Of(const Component& component) const { return static_cast<const C&>(component).*member_; }
     T C::*member_;
+    std::function<void(const C&)> check_;
 };
 
 // Every field is made here, so every field of a type is a SettingField.
 template <class C>
 template <class Owner, class T>
-TypeBuilder<C>& TypeBuilder<C>::Field(std::string name, T Owner::*member) {
+TypeBuilder<C>& TypeBuilder<C>::Field(std::string name, T Owner::*member, std::function<void(const C&)> check) {
     static_assert(std::is_base_of_v<Owner, C>);
     T C::*own = member;
-    type_.fields.push_back(std::make_unique<MemberField<C, T>>(std::move(name), own));
+    type_.fields.push_back(std::make_unique<MemberField<C, T>>(std::move(name), own, std::move(check)));
     return *this;
 }
 

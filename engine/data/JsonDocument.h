@@ -29,6 +29,8 @@ public:
 
     // The place of a value inside root(); the file's start for anything else.
     SourcePlace PlaceOf(const nlohmann::json& value) const;
+    // The value is part of this document.
+    bool Holds(const nlohmann::json& value) const { return places_.contains(&value); }
     // A ContentError at that value.
     ContentError ErrorAt(const nlohmann::json& value, const std::string& message) const;
 

@@ -1,9 +1,11 @@
 #include "engine/render/Drawable.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string_view>
 
+#include "engine/data/FieldTraits.h"
 #include "engine/system/Log.h"
 
 namespace engine {
@@ -22,6 +24,13 @@ int SortingLayerIndex(const std::string& name) {
     if (reported.insert(name).second)
         Log::Write("unknown sorting layer \"" + name + "\": drawn on \"Default\"");
     return kDefaultLayer;
+}
+
+void RequireSortingLayer(const std::string& name) {
+    if (std::find(kLayers.begin(), kLayers.end(), name) != kLayers.end()) return;
+    std::string layers;
+    for (std::string_view layer : kLayers) layers += (layers.empty() ? "" : ", ") + std::string(layer);
+    throw FieldError("no sorting layer \"" + name + "\"; the layers, back to front, are " + layers);
 }
 
 }  // namespace engine

@@ -21,5 +21,7 @@ public:
 
 // The world's layers from back to front. Unknown names draw with "Default".
 int SortingLayerIndex(const std::string& name);
+// For data, where an unknown name is a mistake: throws FieldError naming the layers.
+void RequireSortingLayer(const std::string& name);
 
 }  // namespace engine

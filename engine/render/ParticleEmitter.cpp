@@ -38,7 +38,8 @@ void ParticleEmitter::Describe(TypeBuilder<ParticleEmitter>& type) {
         .Field("sprite", &ParticleEmitter::sprite)
         .Field("maxParticles", &ParticleEmitter::maxParticles)
         .Field("worldSpace", &ParticleEmitter::worldSpace)
-        .Field("sortingLayer", &ParticleEmitter::sortingLayer)
+        .Field("sortingLayer", &ParticleEmitter::sortingLayer,
+               [](const ParticleEmitter& emitter) { RequireSortingLayer(emitter.sortingLayer); })
         .Field("order", &ParticleEmitter::order)
         .Operation("Play", &ParticleEmitter::Play)
         .Operation("Stop", &ParticleEmitter::Stop);

@@ -29,7 +29,8 @@ void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type) {
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY)
         .Field("material", &SpriteRenderer::material)
-        .Field("sortingLayer", &SpriteRenderer::sortingLayer)
+        .Field("sortingLayer", &SpriteRenderer::sortingLayer,
+               [](const SpriteRenderer& renderer) { RequireSortingLayer(renderer.sortingLayer); })
         .Field("order", &SpriteRenderer::order)
         .Field("size", &SpriteRenderer::size);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Operations.h"
 #include "engine/data/FieldTraits.h"
 #include "engine/ui/UiButton.h"
 
@@ -21,6 +22,13 @@ struct FieldTraits<UiBinding> {
     }
     // A copied template's buttons call into the copy.
     static void Remap(UiBinding& binding, const RefRemap& remap) { binding.target.Remap(remap); }
+    // Once the file is built, a click must find its operation on the target.
+    static void Check(const UiBinding& binding, const nlohmann::json& json) {
+        const SceneObject* target = binding.target.Get();
+        if (!target) throw FieldError("a binding needs a target, like {\"object\": \"HUD\"}", &json);
+        if (auto missing = MissingOperation(*target, binding.operation))
+            throw FieldError(*missing, &json.at("operation"));
+    }
 };
 
 }  // namespace engine

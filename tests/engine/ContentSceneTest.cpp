@@ -24,7 +24,9 @@ public:
             .Field("spawn", &Deckhand::spawn)
             .Field("colors", &Deckhand::colors)
             .Field("look", &Deckhand::look)
-            .Field("moves", &Deckhand::moves);
+            .Field("moves", &Deckhand::moves)
+            .Field("crew", &Deckhand::crew)
+            .Operation("Salute", &Deckhand::Salute);
     }
     float strength = 1.0f;
     Ref<SceneObject> mate;
@@ -33,6 +35,8 @@ public:
     std::shared_ptr<const Gradient> colors;
     std::shared_ptr<const Sprite> look;
     std::shared_ptr<const AnimatorController> moves;
+    std::vector<Ref<SceneObject>> crew;
+    void Salute() {}
 
     float strengthAtCreate = 0.0f;
     void OnCreate() override { strengthAtCreate = strength; }
@@ -46,6 +50,9 @@ protected:
                                   "frames": {"idle0": ["r."], "idle1": [".r"]}})");
         Write("animators/crew.json", R"({"states": [{"name": "idle", "frames": ["crew/idle0", "crew/idle1"], "frameRate": 4}]})");
         Write("animators/crew2.json", R"({"base": "crew", "sheet": "crew2"})");
+        Write("animators/salute.json", R"({"states": [{"name": "salute", "frames": ["crew/idle0"], "frameRate": 4,
+            "events": [{"frame": 0, "operation": "Salute"}]}]})");
+        Write("lists/watch.json", R"([{"template": "Skeleton"}, {"template": "Skeleton"}])");
         Write("gradients/dusk.json", R"({"keys": [{"time": 0, "color": "#ffe08a"}, {"time": 1, "color": "#c0392b00"}]})");
         Write("templates/Skeleton.json", R"({"object": {"name": "Skeleton",
             "components": [{"type": "Deckhand", "strength": 3, "colors": "dusk", "mate": {"object": "Skeleton/Sword"}}],
@@ -156,6 +163,80 @@ TEST_F(ContentSceneTest, TemplatesMayHoldCopiesOfOtherTemplatesButNotOfThemselve
     }
 }
 
+// Brute copies Skeleton, Chief copies Brute: each level overrides settings and children by
+// name, and a scene copy of Chief overrides once more.
+TEST_F(ContentSceneTest, TemplatesBuildOnTemplatesOverridingSettingsAndChildren) {
+    Write("templates/Brute.json", R"({"object": {"template": "Skeleton", "name": "Brute",
+        "components": [{"type": "Deckhand", "strength": 5}],
+        "children": [{"name": "Sword", "position": [1, 0], "components": [{"type": "Deckhand", "strength": 2}]},
+                     {"name": "Shield"}]}})");
+    Write("templates/Chief.json", R"({"object": {"template": "Brute",
+        "children": [{"name": "Sword", "children": [{"name": "Gem"}]}]}})");
+    Write("scenes/camp.json", R"({"objects": [{"template": "Chief", "name": "Boss", "position": [4, 0],
+        "children": [{"name": "Shield", "active": false}, {"template": "Skeleton", "name": "Sword"}]}]})");
+    Register();
+
+    const SceneObject* chief = engine_.FindTemplate("Chief");
+    ASSERT_NE(chief, nullptr);
+    EXPECT_EQ(chief->name(), "Brute");
+    ASSERT_EQ(chief->GetComponents<Deckhand>().size(), 1u);
+    auto* own = chief->GetComponent<Deckhand>();
+    EXPECT_FLOAT_EQ(own->strength, 5.0f);  // Brute's
+    EXPECT_NE(own->colors, nullptr);       // Skeleton's
+    ASSERT_EQ(chief->children().size(), 2u) << "Sword filled, Shield added";
+    const SceneObject& sword = *chief->children()[0];
+    EXPECT_EQ(own->mate.Get(), &sword) << "a copied root's refs point into the copy";
+    EXPECT_EQ(sword.name(), "Sword");
+    EXPECT_EQ(sword.transform().localPosition(), (Vec2{1, 0})) << "kept, since Chief does not move it";
+    ASSERT_EQ(sword.GetComponents<Deckhand>().size(), 1u);
+    EXPECT_FLOAT_EQ(sword.GetComponent<Deckhand>()->strength, 2.0f);
+    ASSERT_EQ(sword.children().size(), 1u);
+    EXPECT_EQ(sword.children()[0]->name(), "Gem");
+    EXPECT_EQ(chief->children()[1]->name(), "Shield");
+
+    engine_.LoadSceneNow("camp");
+    SceneObject* boss = engine_.FindObject("Boss");
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->transform().position(), (Vec2{4, 0}));
+    ASSERT_EQ(boss->children().size(), 3u) << "a copy entry of the same name adds a child";
+    EXPECT_EQ(boss->children()[0]->children()[0]->name(), "Gem");
+    EXPECT_FALSE(boss->children()[1]->activeSelf());
+    EXPECT_EQ(boss->children()[2]->children()[0]->name(), "Sword") << "the added copy of Skeleton";
+    EXPECT_EQ(boss->GetComponent<Deckhand>()->mate.Get(), boss->children()[0].get());
+}
+
+TEST_F(ContentSceneTest, ATemplateThatLeadsBackToItselfIsRefusedWhereTheRoundStarts) {
+    Write("templates/A.json", "{\"object\": {\n  \"template\": \"B\"}}");
+    Write("templates/B.json", R"({"object": {"template": "C"}})");
+    Write("templates/C.json", R"({"object": {"name": "C", "children": [{"template": "A"}]}})");
+    Register();
+    try {
+        engine_.FindTemplate("A");
+        FAIL() << "built a round of templates";
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(error.what(), "templates/A.json:2:15: the template \"A\" leads back to itself through B, C");
+    }
+}
+
+// Names are checked once the whole file is built: a binding may point forward at a copy whose
+// operation comes from a component its entry adds, and an animator's events may be handled by a
+// behaviour listed after it. A list stands in for a setting's value.
+TEST_F(ContentSceneTest, NamesAreCheckedAgainstTheWholeFile) {
+    Write("templates/Crate.json", R"({"object": {"name": "Crate"}})");
+    Write("scenes/deck.json", R"({"objects": [
+        {"name": "Button", "components": [{"type": "UiButton",
+            "onClickBindings": [{"target": {"object": "Crate"}, "operation": "Salute"}]}]},
+        {"template": "Crate", "components": [{"type": "Animator", "controller": "salute"},
+                                             {"type": "SpriteRenderer", "sortingLayer": "Effects"},
+                                             {"type": "Deckhand", "crew": {"list": "watch"}}]}
+    ]})");
+    Register();
+    engine_.LoadSceneNow("deck");
+    auto* crate = engine_.FindObject("Crate")->GetComponent<Deckhand>();
+    ASSERT_EQ(crate->crew.size(), 2u);
+    EXPECT_EQ(crate->crew[1].Get(), engine_.FindTemplate("Skeleton"));
+}
+
 TEST_F(ContentSceneTest, AFailedSceneLoadIsThrownOutOfTheFrame) {
     Write("scenes/broken.json", R"({"objects": [{"name": "A", "nonsense": 1}]})");
     Register();
@@ -174,6 +255,12 @@ class ContentSceneErrors : public ContentSceneTest, public ::testing::WithParamI
 TEST_P(ContentSceneErrors, NameTheFileThePlaceAndWhatWasExpected) {
     Write("templates/Cursed.json", R"({"object": {"name": "Cursed",
         "rotation": "left"}})");
+    Write("templates/Hailer.json", "{\"object\": {\"name\": \"Hailer\", \"components\": [{\"type\": \"Deckhand\"},\n"
+                                   "  {\"type\": \"UiButton\", \"onClickBindings\": [{\"target\": {\"object\": \"Hailer\"}, "
+                                   "\"operation\": \"Salut\"}]}]}}");
+    Write("animators/wave.json", "{\"states\": [{\"name\": \"wave\", \"frames\": [\"crew/idle0\"], \"frameRate\": 4,\n"
+                                 "  \"events\": [{\"frame\": 0, \"operation\": \"Wave\"}]}]}");
+    Write("lists/odd.json", "[{\"template\": \"Skeleton\"},\n \"Skeleton\", {\"template\": \"Skeletn\"}]");
     Write("scenes/broken.json", GetParam().text);
     Register();
     try {
@@ -222,7 +309,48 @@ INSTANTIATE_TEST_SUITE_P(
                     "scenes/broken.json:3:45: no object at \"A/Mast\": \"A\" has no object named \"Mast\""},
         BrokenScene{"ObjectWhereAComponentIsWanted",
                     "{\"objects\": [\n  {\"name\": \"A\", \"components\": [\n    {\"type\": \"Deckhand\", \"captain\": {\"object\": \"A\"}}]}]}",
-                    "scenes/broken.json:3:37: Deckhand.captain: the reference names nothing of the right type"}),
+                    "scenes/broken.json:3:37: Deckhand.captain: the reference names nothing of the right type"},
+        // Names checked once the file is built.
+        BrokenScene{"ButtonOperation",
+                    "{\"objects\": [\n  {\"name\": \"A\", \"components\": [{\"type\": \"Deckhand\"}, {\"type\": \"UiButton\",\n"
+                    "    \"onClickBindings\": [{\"target\": {\"object\": \"A\"}, \"operation\": \"Salute\"},\n"
+                    "                        {\"target\": {\"object\": \"A\"}, \"operation\": \"Slaute\"}]}]}]}",
+                    "scenes/broken.json:4:66: UiButton.onClickBindings: no behaviour on \"A\" has the operation "
+                    "\"Slaute\"; did you mean Salute?"},
+        BrokenScene{"ButtonOperationInATemplate", "{\"objects\": [{\"template\": \"Hailer\"}]}",
+                    "templates/Hailer.json:2:90: UiButton.onClickBindings: no behaviour on \"Hailer\" has the operation "
+                    "\"Salut\"; did you mean Salute?"},
+        BrokenScene{"BindingWithoutTarget",
+                    "{\"objects\": [\n  {\"name\": \"A\", \"components\": [{\"type\": \"UiButton\", \"onPressBindings\": [\n"
+                    "    {\"operation\": \"Salute\"}]}]}]}",
+                    "scenes/broken.json:3:5: UiButton.onPressBindings: a binding needs a target"},
+        BrokenScene{"AnimatorEvent",
+                    "{\"objects\": [\n  {\"name\": \"A\", \"components\": [{\"type\": \"Deckhand\"},\n"
+                    "    {\"type\": \"Animator\", \"controller\": \"wave\"}]}]}",
+                    "scenes/broken.json:3:40: Animator.controller: the state \"wave\" of animator \"wave\", frame 0: "
+                    "no behaviour on \"A\" has the operation \"Wave\""},
+        BrokenScene{"SortingLayer",
+                    "{\"objects\": [\n  {\"name\": \"A\", \"components\": [\n    {\"type\": \"SpriteRenderer\", \"sortingLayer\": \"Foregrund\"}]}]}",
+                    "scenes/broken.json:3:48: SpriteRenderer.sortingLayer: no sorting layer \"Foregrund\"; the layers, "
+                    "back to front, are Sky, Background, Default, Foreground, Effects, Overlay"},
+        BrokenScene{"ReferenceNearAName",
+                    "{\"objects\": [\n  {\"name\": \"A\", \"children\": [{\"name\": \"Nest\"}], \"components\": [\n"
+                    "    {\"type\": \"Deckhand\", \"mate\": {\"object\": \"A/Nets\"}}]}]}",
+                    "scenes/broken.json:3:45: no object at \"A/Nets\": \"A\" has no object named \"Nets\"; did you mean Nest?"},
+        BrokenScene{"SpriteNearAName",
+                    "{\"objects\": [\n  {\"name\": \"A\", \"components\": [\n    {\"type\": \"Deckhand\", \"look\": \"crew/idel1\"}]}]}",
+                    "scenes/broken.json:3:34: Deckhand.look: no sprite \"crew/idel1\" in art/crew.json; did you mean "
+                    "crew/idle1?"},
+        BrokenScene{"TemplateNearAName", "{\"objects\": [\n  {\"template\": \"Skeletn\"}]}",
+                    "scenes/broken.json:2:16: no template \"Skeletn\": there is no templates/Skeletn.json and none is "
+                    "registered in code; did you mean Skeleton?"},
+        // Lists.
+        BrokenScene{"MissingList",
+                    "{\"objects\": [\n  {\"name\": \"A\", \"components\": [\n    {\"type\": \"Deckhand\", \"crew\": {\"list\": \"wach\"}}]}]}",
+                    "scenes/broken.json:3:43: no list \"wach\": there is no lists/wach.json; did you mean watch?"},
+        BrokenScene{"ListItemOfTheWrongKind",
+                    "{\"objects\": [\n  {\"name\": \"A\", \"components\": [\n    {\"type\": \"Deckhand\", \"crew\": {\"list\": \"odd\"}}]}]}",
+                    "lists/odd.json:2:2: Deckhand.crew: expected a reference like"}),
     [](const ::testing::TestParamInfo<BrokenScene>& param) { return std::string(param.param.label); });
 
 }  // namespace

@@ -6,12 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "app/demo/DemoBehaviours.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/content/ContentRegistration.h"
+#include "engine/content/GameConfig.h"
+#include "engine/core/HeadlessDriver.h"
 #include "engine/data/ContentError.h"
 #include "engine/math/Gradient.h"
 #include "engine/render/Sprite.h"
+#include "engine/runtime/Engine.h"
 #include "engine/system/AudioClip.h"
+#include "engine/system/Log.h"
+#include "game/GameComponents.h"
+#include "game/services/AdIds.h"
+#include "game/services/GPGSIds.h"
+#include "game/services/GPS.h"
 
 namespace engine {
 namespace {
@@ -149,6 +159,58 @@ TEST_F(ShippedContent, SkeletonAnimatorsHaveTheirAttack) {
         EXPECT_EQ(attack->clip->frames[0]->name, std::string(name) + "/attack0");
     }
 }
+
+// Every scene and every template the game ships, built as the game builds them (its components
+// and the demo's registered), so a misspelt name anywhere in the content fails here; each scene
+// then plays a second of frames.
+class ShippedFile : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        Log::SetEchoToStderr(false);
+        game::RegisterGameComponents();
+        demo::RegisterDemoComponents();
+        GameConfig config = GameConfig::Read(library.Load("config.json"));
+        game::GPGSIds::Configure(config);
+        game::AdIds::Configure(config);
+        game::GPS::Bind(&engine);
+        RegisterContent(engine, library);
+    }
+    void TearDown() override {
+        game::GPS::Bind(nullptr);
+        Log::SetEchoToStderr(true);
+    }
+
+    ContentLibrary library{ContentRoot()};
+    Engine engine;
+};
+
+using ShippedScene = ShippedFile;
+using ShippedTemplate = ShippedFile;
+
+TEST_P(ShippedScene, BuildsAndPlays) {
+    try {
+        engine.LoadSceneNow(GetParam());
+        HeadlessDriver(engine).RunFrames(60);
+    } catch (const ContentError& error) {
+        FAIL() << error.what();
+    }
+    EXPECT_EQ(engine.activeSceneName(), GetParam());
+}
+
+TEST_P(ShippedTemplate, Builds) {
+    try {
+        EXPECT_NE(engine.FindTemplate(GetParam()), nullptr);
+    } catch (const ContentError& error) {
+        FAIL() << error.what();
+    }
+}
+
+std::string Named(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+INSTANTIATE_TEST_SUITE_P(Content, ShippedScene, ::testing::ValuesIn(ContentLibrary(ContentRoot()).Names("scenes")),
+                         Named);
+INSTANTIATE_TEST_SUITE_P(Content, ShippedTemplate,
+                         ::testing::ValuesIn(ContentLibrary(ContentRoot()).Names("templates")), Named);
 
 }  // namespace
 }  // namespace engine
