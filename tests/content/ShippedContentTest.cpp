@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../game/GameTest.h"
 #include "app/demo/DemoBehaviours.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/content/ContentLibrary.h"
@@ -163,7 +164,7 @@ TEST_F(ShippedContent, SkeletonAnimatorsHaveTheirAttack) {
 // Every scene and every template the game ships, built as the game builds them (its components
 // and the demo's registered), so a misspelt name anywhere in the content fails here; each scene
 // then plays a second of frames.
-class ShippedFile : public ::testing::TestWithParam<std::string> {
+class ShippedFile : public game::testing::GameTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         Log::SetEchoToStderr(false);
@@ -175,10 +176,7 @@ protected:
         game::GPS::Bind(&engine);
         RegisterContent(engine, library);
     }
-    void TearDown() override {
-        game::GPS::Bind(nullptr);
-        Log::SetEchoToStderr(true);
-    }
+    void TearDown() override { Log::SetEchoToStderr(true); }
 
     ContentLibrary library{ContentRoot()};
     Engine engine;
