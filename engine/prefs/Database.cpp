@@ -8,6 +8,8 @@ namespace engine {
 
 bool DatabaseError::IsCorrupt() const { return code_ == SQLITE_NOTADB || code_ == SQLITE_CORRUPT; }
 
+bool DatabaseError::IsBusy() const { return code_ == SQLITE_BUSY || code_ == SQLITE_LOCKED; }
+
 Database::Database(const std::string& path) : path_(path) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
@@ -19,8 +21,8 @@ Database::Database(const std::string& path) : path_(path) {
         throw DatabaseError(path_ + ": " + reason, rc & 0xff);
     }
     sqlite3_extended_result_codes(db_, 1);
-    // Two games running at once share the file; wait out the other one's short writes.
-    sqlite3_busy_timeout(db_, 5000);
+    // Another program reading or backing up the file holds it briefly; wait out its short writes.
+    SetBusyWait(std::chrono::seconds(5));
 }
 
 Database::~Database() { sqlite3_close_v2(db_); }
@@ -36,6 +38,11 @@ Statement Database::Prepare(const std::string& sql) {
                                       &statement, nullptr);
     if (rc != SQLITE_OK) Fail(rc);
     return Statement(this, statement);
+}
+
+void Database::SetBusyWait(std::chrono::milliseconds wait) {
+    busyWait_ = wait;
+    sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
 }
 
 void Database::Fail(int code) const {

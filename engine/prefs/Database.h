@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,8 @@ public:
     int Code() const { return code_; }
     // The file is not a database, or its contents are damaged.
     bool IsCorrupt() const;
+    // Another connection holds the lock the statement needed for longer than the busy wait.
+    bool IsBusy() const;
 
 private:
     int code_;
@@ -74,6 +77,10 @@ public:
     void Exec(const std::string& sql);
     Statement Prepare(const std::string& sql);
 
+    // How long a statement waits for another connection's lock before it fails as busy.
+    void SetBusyWait(std::chrono::milliseconds wait);
+    std::chrono::milliseconds BusyWait() const { return busyWait_; }
+
     const std::string& Path() const { return path_; }
 
     // For the rare call this wrapper does not cover; needs <sqlite3.h>.
@@ -85,6 +92,7 @@ private:
 
     std::string path_;
     sqlite3* db_ = nullptr;
+    std::chrono::milliseconds busyWait_{0};
 };
 
 }  // namespace engine

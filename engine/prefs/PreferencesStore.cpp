@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -39,6 +41,37 @@ public:
 
 private:
     Statement& statement_;
+};
+
+// A write transaction that takes the file's write lock at once and rolls back unless committed.
+class WriteTransaction {
+public:
+    WriteTransaction(Database& database, std::chrono::milliseconds wait)
+        : database_(database), usualWait_(database.BusyWait()) {
+        database_.SetBusyWait(wait);
+        try {
+            database_.Exec("BEGIN IMMEDIATE");
+        } catch (...) {
+            database_.SetBusyWait(usualWait_);
+            throw;
+        }
+    }
+    ~WriteTransaction() {
+        if (!committed_) sqlite3_exec(database_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        database_.SetBusyWait(usualWait_);
+    }
+    WriteTransaction(const WriteTransaction&) = delete;
+    WriteTransaction& operator=(const WriteTransaction&) = delete;
+
+    void Commit() {
+        database_.Exec("COMMIT");
+        committed_ = true;
+    }
+
+private:
+    Database& database_;
+    std::chrono::milliseconds usualWait_;
+    bool committed_ = false;
 };
 
 bool IsFile(const std::string& path) { return !path.empty() && path != ":memory:"; }
@@ -164,7 +197,21 @@ std::string PreferencesStore::DefaultPath() {
 
 PreferencesStore::PreferencesStore(const std::string& path) : path_(path) { Open(); }
 
-PreferencesStore::~PreferencesStore() = default;
+PreferencesStore::~PreferencesStore() {
+    if (held_.empty()) return;
+    // Closing is the last chance: one more try, waiting as a write does.
+    std::string reason = path_ + " is still in use by another program";
+    try {
+        if (WriteHeldWaiting(database_->BusyWait())) return;
+    } catch (const std::exception& error) {
+        reason = error.what();
+    }
+    std::string keys;
+    for (const auto& entry : held_) keys += (keys.empty() ? "" : ", ") + entry.first;
+    const size_t count = held_.size();
+    Log::Write("prefs: could not save " + std::to_string(count) + (count == 1 ? " change (" : " changes (") + keys +
+               "): " + reason);
+}
 
 void PreferencesStore::Open() {
     if (IsFile(path_)) {
@@ -195,8 +242,8 @@ void PreferencesStore::Open() {
         sqlite3_db_config(database_->Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         database_.reset();
     }
-    const std::string aside = MoveAside(path_);
-    Log::Write("prefs: " + reason + "; moved it to " + aside + " and started a fresh store at " + path_);
+    movedAsideTo_ = MoveAside(path_);
+    Log::Write("prefs: " + reason + "; moved it to " + movedAsideTo_ + " and started a fresh store at " + path_);
 
     database_ = std::make_unique<Database>(path_);
     Prepare(*database_);
@@ -212,31 +259,72 @@ void PreferencesStore::PrepareStatements() {
 }
 
 int32_t PreferencesStore::GetInt(const std::string& key) const {
+    if (const auto held = held_.find(key); held != held_.end()) return held->second;
     ResetOnExit reset(get_);
     get_.Bind(1, key);
     return get_.Step() ? ClampToInt32(get_.ColumnInt(0)) : 0;
 }
 
 bool PreferencesStore::HasKey(const std::string& key) const {
+    if (held_.count(key)) return true;
     ResetOnExit reset(get_);
     get_.Bind(1, key);
     return get_.Step();
 }
 
 void PreferencesStore::SetInt(const std::string& key, int32_t value) {
-    {
-        ResetOnExit reset(set_);
-        set_.Bind(1, key).Bind(2, value);
-        set_.Step();
+    if (!held_.empty()) {
+        // Joins the held values, so the file never gets an older value after a newer one.
+        held_[key] = value;
+        WriteHeld();
+        return;
+    }
+    try {
+        Write(key, value);
+    } catch (const DatabaseError& error) {
+        if (!error.IsBusy()) throw;
+        Log::Write("prefs: " + std::string(error.what()) + "; the game keeps its changes and saves them once it frees");
+        held_[key] = value;
+        return;
     }
     if (listener_) listener_(key, value);
+}
+
+void PreferencesStore::Write(const std::string& key, int32_t value) {
+    ResetOnExit reset(set_);
+    set_.Bind(1, key).Bind(2, value);
+    set_.Step();
+}
+
+bool PreferencesStore::WriteHeld() { return WriteHeldWaiting(std::chrono::milliseconds(0)); }
+
+bool PreferencesStore::WriteHeldWaiting(std::chrono::milliseconds wait) {
+    if (held_.empty()) return true;
+    try {
+        // All or none: a kill during the write leaves the file as it was or with every value.
+        WriteTransaction transaction(*database_, wait);
+        for (const auto& [key, value] : held_) Write(key, value);
+        transaction.Commit();
+    } catch (const DatabaseError& error) {
+        if (!error.IsBusy()) throw;
+        return false;
+    }
+    const auto written = std::exchange(held_, {});
+    if (listener_) {
+        for (const auto& [key, value] : written) listener_(key, value);
+    }
+    return true;
 }
 
 std::vector<std::pair<std::string, int32_t>> PreferencesStore::All() const {
     ResetOnExit reset(all_);
     std::vector<std::pair<std::string, int32_t>> entries;
     while (all_.Step()) entries.emplace_back(all_.ColumnText(0), ClampToInt32(all_.ColumnInt(1)));
-    return entries;
+    if (held_.empty()) return entries;
+    // std::string orders by bytes, as the query does.
+    std::map<std::string, int32_t> merged(entries.begin(), entries.end());
+    for (const auto& [key, value] : held_) merged[key] = value;
+    return {merged.begin(), merged.end()};
 }
 
 void PreferencesStore::SetWriteListener(WriteListener listener) { listener_ = std::move(listener); }

@@ -2,8 +2,11 @@
 
 #include "engine/prefs/Database.h"
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,7 +18,8 @@ namespace engine {
 // file that other services may add their own tables to. Every write is committed before
 // SetInt returns, so a game that is killed keeps everything it saved. A file that cannot be
 // read as a store is moved aside (never deleted) and a fresh store begins in its place.
-// Main thread only.
+// While another program holds the file's write lock, writes are held in memory instead and
+// go in once it frees. Main thread only.
 class PreferencesStore {
 public:
     using WriteListener = std::function<void(const std::string& key, int32_t value)>;
@@ -30,17 +34,28 @@ public:
     PreferencesStore(const PreferencesStore&) = delete;
     PreferencesStore& operator=(const PreferencesStore&) = delete;
 
-    // Absent keys read 0. Values written by other tools outside int32 range are clamped.
+    // Absent keys read 0; held writes read as written. Values written by other tools outside
+    // int32 range are clamped.
     int32_t GetInt(const std::string& key) const;
-    // Committed on return (unless a transaction begun through database() is open); throws
-    // if the write did not happen.
+    // Committed on return (unless a transaction begun through database() is open). When another
+    // program holds the file past the database's busy wait, the value is held instead (logged
+    // once until the file frees) and the held values go in with the next write or WriteHeld.
+    // Throws if the write failed otherwise.
     void SetInt(const std::string& key, int32_t value);
     bool HasKey(const std::string& key) const;
-    // Every saved preference, sorted by key (byte order).
+    // Every saved preference, held ones included, sorted by key (byte order).
     std::vector<std::pair<std::string, int32_t>> All() const;
 
-    // Called after each successful write.
+    // Writes every held value in one transaction if the file is free now, without waiting;
+    // true once nothing is held. The engine calls it every frame.
+    bool WriteHeld();
+    size_t HeldCount() const { return held_.size(); }
+
+    // Called after each successful write; a held value is heard when it goes in.
     void SetWriteListener(WriteListener listener);
+
+    // The file a damaged save was moved to when this store opened; empty when none was.
+    const std::string& MovedAsideTo() const { return movedAsideTo_; }
 
     // The same connection, for services that keep their own tables in the save file.
     Database& database() { return *database_; }
@@ -48,6 +63,8 @@ public:
 private:
     void Open();
     void PrepareStatements();
+    void Write(const std::string& key, int32_t value);
+    bool WriteHeldWaiting(std::chrono::milliseconds wait);
 
     std::string path_;
     std::unique_ptr<Database> database_;
@@ -56,6 +73,8 @@ private:
     mutable Statement all_;
     Statement set_;
     WriteListener listener_;
+    std::map<std::string, int32_t> held_;
+    std::string movedAsideTo_;
 };
 
 }  // namespace engine

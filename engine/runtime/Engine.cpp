@@ -26,6 +26,8 @@ Engine::Engine()
         input_.EndPhysicsStep();
     });
     AddHook(FramePhase::End, [this] { input_.EndFrame(); });
+    // Writes held while another program had the save go in as soon as it lets go.
+    AddHook(FramePhase::End, [this] { prefs_->WriteHeld(); });
     // The UI hooks the frame's start itself; the services after it, so a click that asks for
     // an ad is seen by the ad service in the same frame.
     ui_ = std::make_unique<UiSystem>(*this);

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/system/Device.h"
+#include "engine/system/Log.h"
 #include "engine/ui/UiButton.h"
 
 namespace engine {
@@ -68,33 +69,44 @@ void LocalGamesService::SignIn(Done done) {
     });
 }
 
+bool LocalGamesService::Keep(const char* sql, const std::string& id, int64_t value) {
+    try {
+        Tables().Prepare(sql).Bind(1, id).Bind(2, value).Step();
+        return true;
+    } catch (const DatabaseError& error) {
+        if (!error.IsBusy()) throw;
+        Log::Write("games: " + std::string(error.what()) + "; the report on " + id + " is dropped");
+        return false;
+    }
+}
+
 void LocalGamesService::IncrementAchievement(const std::string& id, int steps, Done done) {
     Notify("increment", id, steps);
     if (steps < 0) return Answer(std::move(done), false);
-    Statement add = Tables().Prepare(
+    const bool kept = Keep(
         "INSERT INTO games_achievements (id, steps) VALUES (?1, ?2) "
-        "ON CONFLICT (id) DO UPDATE SET steps = steps + excluded.steps");
-    add.Bind(1, id).Bind(2, steps).Step();
-    Answer(std::move(done), true);
+        "ON CONFLICT (id) DO UPDATE SET steps = steps + excluded.steps",
+        id, steps);
+    Answer(std::move(done), kept);
 }
 
 void LocalGamesService::ReportProgress(const std::string& id, double percent, Done done) {
     Notify("progress", id, percent);
     const auto units = static_cast<int64_t>(std::llround(std::clamp(percent, 0.0, 100.0) * kProgressUnitsPerPercent));
-    Statement report = Tables().Prepare(
+    const bool kept = Keep(
         "INSERT INTO games_achievements (id, progress) VALUES (?1, ?2) "
-        "ON CONFLICT (id) DO UPDATE SET progress = max(progress, excluded.progress)");
-    report.Bind(1, id).Bind(2, units).Step();
-    Answer(std::move(done), true);
+        "ON CONFLICT (id) DO UPDATE SET progress = max(progress, excluded.progress)",
+        id, units);
+    Answer(std::move(done), kept);
 }
 
 void LocalGamesService::ReportScore(const std::string& leaderboard, int64_t score, Done done) {
     Notify("score", leaderboard, static_cast<double>(score));
-    Statement report = Tables().Prepare(
+    const bool kept = Keep(
         "INSERT INTO games_leaderboards (id, best) VALUES (?1, ?2) "
-        "ON CONFLICT (id) DO UPDATE SET best = max(best, excluded.best)");
-    report.Bind(1, leaderboard).Bind(2, score).Step();
-    Answer(std::move(done), true);
+        "ON CONFLICT (id) DO UPDATE SET best = max(best, excluded.best)",
+        leaderboard, score);
+    Answer(std::move(done), kept);
 }
 
 int64_t LocalGamesService::AchievementSteps(const std::string& id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,7 +17,8 @@ class SceneTree;
 
 // The games service without a network: sign-in takes a moment and needs the device is online;
 // reports are kept in the save file's own tables whether or not anyone is signed in, and the
-// built-in screens list them. A screen stays up across scene loads until its close button or
+// built-in screens list them. While another program holds the save, a report fails (done gets
+// false), as it would with the network down. A screen stays up across scene loads until its close button or
 // Escape (the phone's Back) closes it.
 class LocalGamesService final : public GamesService {
 public:
@@ -47,6 +49,8 @@ public:
 private:
     // The tables live in whichever store the engine holds now, so they are made on demand.
     Database& Tables();
+    // Runs one of the reports' statements with the id and value bound; false when the save is busy.
+    bool Keep(const char* sql, const std::string& id, int64_t value);
     void Answer(Done done, bool succeeded);
     void OpenScreen(const std::string& name, const std::string& title, const std::vector<std::string>& lines);
     void OnFrameBegin();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/services/LocalGamesService.h"
 #include "engine/services/ServiceOverlay.h"
+#include "engine/system/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
@@ -116,6 +118,42 @@ TEST_F(GamesServiceTest, ReportsSurviveReopeningTheSaveFile) {
         EXPECT_EQ(service.BestScore("leaderboard_discoverers"), 4);
         // The store's own keys are untouched by the service's tables.
         EXPECT_TRUE(second.prefs().All().empty());
+    }
+    fs::remove_all(dir);
+}
+
+TEST_F(GamesServiceTest, AReportTheBusySaveCannotTakeFailsAndTheGameGoesOn) {
+    std::string pattern = (fs::temp_directory_path() / "cutlass-games-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    const std::string path = (dir / "prefs.sqlite").string();
+    {
+        Engine local;
+        HeadlessDriver localDriver(local);
+        local.SetPreferences(std::make_unique<PreferencesStore>(path));
+        LocalGamesService service(local);
+        service.ReportScore("leaderboard_top_killers", 5, {});
+        local.prefs().database().SetBusyWait(std::chrono::milliseconds(20));
+
+        // Another program's write transaction holds the save.
+        Database other(path);
+        other.Exec("BEGIN IMMEDIATE");
+        std::vector<bool> answers;
+        auto answer = [&](bool succeeded) { answers.push_back(succeeded); };
+        LogCapture log;
+        service.IncrementAchievement("achievement_boatswain", 1, answer);
+        service.ReportProgress("achievement_stronger", 50, answer);
+        service.ReportScore("leaderboard_top_killers", 9, answer);
+        localDriver.RunFrames(1);
+        EXPECT_EQ(answers, (std::vector<bool>{false, false, false}));
+        EXPECT_EQ(log.Lines().size(), 3u);
+
+        other.Exec("COMMIT");
+        EXPECT_EQ(service.BestScore("leaderboard_top_killers"), 5);
+        service.ReportScore("leaderboard_top_killers", 9, answer);
+        localDriver.RunFrames(1);
+        EXPECT_EQ(answers.back(), true);
+        EXPECT_EQ(service.BestScore("leaderboard_top_killers"), 9);
     }
     fs::remove_all(dir);
 }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <ostream>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <stdexcept>
@@ -275,6 +277,98 @@ TEST_F(PrefsTest, TwoStoresOnOneFileSeeEachOthersWrites) {
     auto checkpoint = second.database().Prepare("PRAGMA wal_checkpoint(TRUNCATE)");
     ASSERT_TRUE(checkpoint.Step());
     EXPECT_EQ(checkpoint.ColumnInt(0), 0) << "checkpoint blocked by a reader";
+}
+
+// ---- A save that another program holds -----------------------------------------------------
+
+// Another program with a write transaction open on the save: it holds the write lock until it ends.
+class OtherWriter {
+public:
+    explicit OtherWriter(const std::string& path) : database_(path) { database_.Exec("BEGIN IMMEDIATE"); }
+    void Finish() { database_.Exec("COMMIT"); }
+
+private:
+    Database database_;
+};
+
+class PrefsBusyTest : public PrefsTest {
+protected:
+    using Entries = std::vector<std::pair<std::string, int32_t>>;
+
+    // A store with "cash" 10 saved, whose writes give up on a held lock quickly.
+    std::unique_ptr<PreferencesStore> OpenStore() {
+        auto store = std::make_unique<PreferencesStore>(path);
+        store->SetInt("cash", 10);
+        store->database().SetBusyWait(std::chrono::milliseconds(20));
+        store->SetWriteListener([this](const std::string& key, int32_t value) { heard.emplace_back(key, value); });
+        return store;
+    }
+    // What the file holds, as a game started now would read it.
+    Entries Saved() const { return PreferencesStore(path).All(); }
+
+    std::string path = StorePath();
+    Entries heard;
+};
+
+TEST_F(PrefsBusyTest, AWriteTheSaveCannotTakeIsHeldReadAsWrittenAndWrittenOnceTheSaveFrees) {
+    auto store = OpenStore();
+    OtherWriter other(path);
+    LogCapture log;
+    store->SetInt("cash", 12);
+    store->SetInt("skeletonsKilled", 1);
+    store->SetInt("cash", 14);
+
+    EXPECT_EQ(store->GetInt("cash"), 14);
+    EXPECT_TRUE(store->HasKey("skeletonsKilled"));
+    EXPECT_EQ(store->All(), (Entries{{"cash", 14}, {"skeletonsKilled", 1}}));
+    EXPECT_FALSE(store->WriteHeld());
+    EXPECT_EQ(store->HeldCount(), 2u);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(Saved(), (Entries{{"cash", 10}}));
+    ASSERT_EQ(log.Lines().size(), 1u) << "one line for the whole wait";
+    EXPECT_NE(log.Lines()[0].find(path), std::string::npos) << log.Lines()[0];
+
+    other.Finish();
+    EXPECT_TRUE(store->WriteHeld());
+    EXPECT_EQ(store->HeldCount(), 0u);
+    EXPECT_EQ(heard, (Entries{{"cash", 14}, {"skeletonsKilled", 1}}));
+    EXPECT_EQ(Saved(), (Entries{{"cash", 14}, {"skeletonsKilled", 1}}));
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(PrefsBusyTest, TheNextWriteAfterTheSaveFreesTakesTheHeldOnesWithIt) {
+    auto store = OpenStore();
+    {
+        OtherWriter other(path);
+        store->SetInt("cash", 12);
+        other.Finish();
+    }
+    store->SetInt("sound", 1);
+    EXPECT_EQ(store->HeldCount(), 0u);
+    EXPECT_EQ(Saved(), (Entries{{"cash", 12}, {"sound", 1}}));
+}
+
+TEST_F(PrefsBusyTest, ClosingTriesOnceMoreAndSaysPlainlyWhatItCouldNotSave) {
+    for (const bool freed : {true, false}) {
+        SCOPED_TRACE(freed ? "freed before closing" : "still held at closing");
+        path = (dir_.path() / (freed ? "freed.sqlite" : "held.sqlite")).string();
+        heard.clear();
+        auto store = OpenStore();
+        OtherWriter other(path);
+        store->SetInt("cash", 12);
+        if (freed) other.Finish();
+        LogCapture log;
+        store.reset();
+        if (freed) {
+            EXPECT_TRUE(log.Lines().empty());
+            EXPECT_EQ(Saved(), (Entries{{"cash", 12}}));
+        } else {
+            ASSERT_EQ(log.Lines().size(), 1u);
+            EXPECT_NE(log.Lines()[0].find("could not save 1 change (cash)"), std::string::npos) << log.Lines()[0];
+            other.Finish();
+            EXPECT_EQ(Saved(), (Entries{{"cash", 10}}));
+        }
+    }
 }
 
 // ---- Files that are not a readable store --------------------------------------------------
