@@ -49,8 +49,8 @@ Session::Session(const Options& options)
     engine_.device().screenSize = frontEnd_->screenSize();
     drawHook_ = engine_.AddHook(engine::FramePhase::Draw, [this] { frontEnd_->DrawFrame(engine_); });
 
-    engine_.SetPreferences(
-        std::make_unique<engine::PreferencesStore>(options_.prefs.value_or(engine::PreferencesStore::DefaultPath())));
+    engine_.SetPreferences(std::make_unique<engine::PreferencesStore>(
+        options_.prefs.value_or(engine::PreferencesStore::DefaultPath()), engine::PreferencesStore::Sharing::Alone));
     ConfigureDevice();
     uint64_t seed = options_.seed.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));

@@ -195,7 +195,9 @@ std::string PreferencesStore::DefaultPath() {
     return (base / "cutlass-coast" / "prefs.sqlite").string();
 }
 
-PreferencesStore::PreferencesStore(const std::string& path) : path_(path) { Open(); }
+PreferencesStore::PreferencesStore(const std::string& path, Sharing sharing) : path_(path), sharing_(sharing) {
+    Open();
+}
 
 PreferencesStore::~PreferencesStore() {
     if (held_.empty()) return;
@@ -219,6 +221,11 @@ void PreferencesStore::Open() {
         std::error_code error;
         if (!directory.empty()) fs::create_directories(directory, error);
         if (error) throw std::runtime_error(path_ + ": cannot create " + directory.string() + ": " + error.message());
+        // Before the file is read: a second copy must not move aside a save the first is using.
+        if (sharing_ == Sharing::Alone) {
+            lock_ = SaveLock::TryTake(path_ + ".lock");
+            if (!lock_) throw std::runtime_error(path_ + " is in use by another copy of the game; close that one first");
+        }
     }
 
     std::string reason;

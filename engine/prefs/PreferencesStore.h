@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prefs/Database.h"
+#include "engine/prefs/SaveLock.h"
 
 #include <chrono>
 #include <cstddef>
@@ -27,9 +28,14 @@ public:
     // $XDG_DATA_HOME/cutlass-coast/prefs.sqlite, else ~/.local/share/cutlass-coast/prefs.sqlite.
     static std::string DefaultPath();
 
+    // Whether other stores may open the file while this one has it. The game takes its save
+    // alone: two copies of the game on one save would each write over what the other saved.
+    enum class Sharing { Shared, Alone };
+
     // Opens or creates the store, creating its directory if needed. ":memory:" keeps nothing.
-    // Throws std::runtime_error (a DatabaseError for SQLite failures) naming the path.
-    explicit PreferencesStore(const std::string& path);
+    // Throws std::runtime_error (a DatabaseError for SQLite failures) naming the path, also
+    // when taking the file alone and another store has it so.
+    explicit PreferencesStore(const std::string& path, Sharing sharing = Sharing::Shared);
     ~PreferencesStore();
     PreferencesStore(const PreferencesStore&) = delete;
     PreferencesStore& operator=(const PreferencesStore&) = delete;
@@ -67,6 +73,9 @@ private:
     bool WriteHeldWaiting(std::chrono::milliseconds wait);
 
     std::string path_;
+    Sharing sharing_;
+    // Outlives the connection, so a store taken alone is closed before another can take it.
+    std::unique_ptr<SaveLock> lock_;
     std::unique_ptr<Database> database_;
     // Reading through a statement steps it, hence mutable.
     mutable Statement get_;

@@ -279,6 +279,49 @@ TEST_F(PrefsTest, TwoStoresOnOneFileSeeEachOthersWrites) {
     EXPECT_EQ(checkpoint.ColumnInt(0), 0) << "checkpoint blocked by a reader";
 }
 
+TEST_F(PrefsTest, AStoreThatTakesTheSaveAloneRefusesAnotherUntilItEnds) {
+    const std::string path = StorePath();
+    int readyFds[2];
+    ASSERT_EQ(pipe(readyFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(readyFds[0]);
+        try {
+            PreferencesStore store(path, PreferencesStore::Sharing::Alone);
+            store.SetInt("cash", 3);
+            const char ready = 1;
+            if (write(readyFds[1], &ready, 1) != 1) _exit(2);
+            pause();
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    close(readyFds[1]);
+    char ready = 0;
+    ASSERT_EQ(read(readyFds[0], &ready, 1), 1);
+    close(readyFds[0]);
+
+    try {
+        PreferencesStore second(path, PreferencesStore::Sharing::Alone);
+        ADD_FAILURE() << "a second copy took the save";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), path + " is in use by another copy of the game; close that one first");
+    }
+    // Stores that share (tools, services' tests) still open it.
+    EXPECT_EQ(PreferencesStore(path).GetInt("cash"), 3);
+
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    // A killed copy's hold ends with it.
+    PreferencesStore alone(path, PreferencesStore::Sharing::Alone);
+    EXPECT_EQ(alone.GetInt("cash"), 3);
+    EXPECT_THROW(PreferencesStore(path, PreferencesStore::Sharing::Alone), std::runtime_error);
+}
+
 // ---- A save that another program holds -----------------------------------------------------
 
 // Another program with a write transaction open on the save: it holds the write lock until it ends.
