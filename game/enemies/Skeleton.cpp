@@ -13,6 +13,7 @@
 #include "game/services/GPGSIds.h"
 #include "game/services/GPS.h"
 #include "game/shared/SavedKeys.h"
+#include "game/shared/SavedTotal.h"
 #include "game/shared/SkeletonHealth.h"
 
 namespace game {
@@ -134,7 +135,7 @@ engine::Routine Skeleton::Die() {
     if (bonesParticles) tree().Instantiate(*bonesParticles, transform().position(), 0.0f, &object());
 
     engine::PreferencesStore& prefs = Subsystem<engine::PreferencesStore>();
-    const int killed = prefs.GetInt(SavedKeys::kSkeletonsKilled) + 1;
+    const int killed = AddToTotal(PlayableTotal(prefs.GetInt(SavedKeys::kSkeletonsKilled)), 1);
     prefs.SetInt(SavedKeys::kSkeletonsKilled, killed);
     if (ui) ui->HideSkeletonHealthbar();
     GPS::incAchice(GPGSIds::achievement_boatswain, 1);

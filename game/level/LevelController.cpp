@@ -1,5 +1,6 @@
 #include "game/level/LevelController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -16,6 +17,7 @@
 #include "game/services/GPGSIds.h"
 #include "game/services/GPS.h"
 #include "game/shared/SavedKeys.h"
+#include "game/shared/SavedTotal.h"
 #include "game/world/Parallax.h"
 
 namespace game {
@@ -45,9 +47,18 @@ void LevelController::OnStart() {
     SetGravity();
     ui = tree().FindFirst<UI>();
     ResourceHolder::FindResources(tree());
-    SetCash(Subsystem<engine::PreferencesStore>().GetInt(SavedKeys::kCash));
-    SetCountUnlockedLevels(Subsystem<engine::PreferencesStore>().GetInt(SavedKeys::kCountUnlockedLevels));
+    LoadSavedProgress();
     ads = tree().FindFirst<Ads>();
+}
+
+void LevelController::LoadSavedProgress() {
+    engine::PreferencesStore& prefs = Subsystem<engine::PreferencesStore>();
+    Cash = PlayableTotal(prefs.GetInt(SavedKeys::kCash));
+    // Winning the last level unlocks one past it.
+    CountUnlockedLevels = std::clamp(prefs.GetInt(SavedKeys::kCountUnlockedLevels), 0, LevelsCount + 1);
+    // A fresh install gets its zeros; a saved value stays as stored, even one play cannot reach.
+    for (const char* key : {SavedKeys::kCash, SavedKeys::kCountUnlockedLevels})
+        if (!prefs.HasKey(key)) prefs.SetInt(key, 0);
 }
 
 void LevelController::SetGravity() {
@@ -79,7 +90,7 @@ void LevelController::Victory() {
         // A replayed (or skipped-ahead) level pays only the square root of what was collected.
         pirate.SetCash(static_cast<int>(std::floor(std::sqrt(static_cast<float>(pirate.cash())))));
     }
-    SetCash(cash() + pirate.cash());
+    SetCash(AddToTotal(cash(), pirate.cash()));
     if (ui) ui->ShowWinMenu(pirate.cash());
 }
 

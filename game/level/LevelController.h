@@ -45,6 +45,8 @@ private:
     void SetCountUnlockedLevels(int value);
 
     void SetGravity();
+    // Reads the coin total and the unlocked levels within what play can reach.
+    void LoadSavedProgress();
     int GetCurrentSceneNumber() const;
 
     int CountUnlockedLevels = 0;

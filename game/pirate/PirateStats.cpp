@@ -1,5 +1,7 @@
 #include "game/pirate/PirateStats.h"
 
+#include <algorithm>
+
 #include "engine/data/FieldTraits.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
@@ -11,6 +13,7 @@
 #include "game/services/GPS.h"
 #include "game/shared/PirateStat.h"
 #include "game/shared/SavedKeys.h"
+#include "game/shared/UpgradeStep.h"
 
 namespace game {
 
@@ -31,14 +34,16 @@ void PirateStats::OnCreate() {
 
 void PirateStats::AddUpgrades() {
     const engine::PreferencesStore& prefs = Subsystem<engine::PreferencesStore>();
-    auto bought = [&](PirateStat stat) {
-        return static_cast<float>(prefs.GetInt(SavedKeys::UpgradeSum(pirate->number, static_cast<int>(stat))));
+    // Each stat still holds the template's base value, which sets what its upgrades add.
+    auto bought = [&](PirateStat stat, float base) {
+        const int saved = prefs.GetInt(SavedKeys::UpgradeSum(pirate->number, static_cast<int>(stat)));
+        return static_cast<float>(std::clamp(saved, 0, FullUpgradeSum(stat, base)));
     };
-    maxHealth += bought(PirateStat::Health);
-    damage += bought(PirateStat::Damage);
-    protection += bought(PirateStat::Protection);
-    specialDamage += bought(PirateStat::SpecialDamage);
-    specialRating += bought(PirateStat::Luck);
+    maxHealth += bought(PirateStat::Health, maxHealth);
+    damage += bought(PirateStat::Damage, damage);
+    protection += bought(PirateStat::Protection, protection);
+    specialDamage += bought(PirateStat::SpecialDamage, specialDamage);
+    specialRating += bought(PirateStat::Luck, specialRating);
 }
 
 void PirateStats::SetHealth(float value) {

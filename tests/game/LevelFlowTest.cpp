@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "LevelScene.h"
@@ -111,6 +114,51 @@ TEST_F(LevelFlowTest, ReplaysAndSkippedAheadLevelsPayTheSquareRoot) {
         EXPECT_EQ(Saved(SavedKeys::kCountUnlockedLevels), c.unlocked);
         EXPECT_TRUE(WinMenuShows(std::to_string(c.reward)));
         EXPECT_TRUE(reports.empty());
+    }
+}
+
+TEST_F(LevelFlowTest, SavedProgressOutOfPlaysRangeIsReadClampedAndTheCoinTotalStopsAtTheLimit) {
+    struct Case {
+        const char* key;
+        const char* stored;  // as SQL writes it: another program may have put any value there
+        int coins;           // carried into the finish of map0
+        int cashRead;        // what the level reads of the coin total
+        int cashSaved;       // after the victory
+        int unlockedSaved;
+    };
+    constexpr int kMax = std::numeric_limits<int32_t>::max();
+    for (const Case& c : {
+             Case{SavedKeys::kCash, "2147483647", 2, kMax, kMax, 1},
+             Case{SavedKeys::kCash, "1000000000000000", 2, kMax, kMax, 1},
+             Case{SavedKeys::kCash, "1e300", 2, kMax, kMax, 1},
+             Case{SavedKeys::kCash, "'99999999999999999999999 doubloons'", 2, kMax, kMax, 1},
+             Case{SavedKeys::kCash, "-50", 2, 0, 2, 1},
+             Case{SavedKeys::kCash, "2147483600", 50, 2147483600, kMax, 1},
+             // Below every level: map0 is still to be won, and pays in full.
+             Case{SavedKeys::kCountUnlockedLevels, "-7", 25, 0, 25, 1},
+             // Past the last level: map0 is a replay, and pays the square root.
+             Case{SavedKeys::kCountUnlockedLevels, "1000", 25, 0, 5, 1000},
+         }) {
+        SCOPED_TRACE(std::string(c.key) + " stored as " + c.stored);
+        engine.SetPreferences(std::make_unique<engine::PreferencesStore>(":memory:"));
+        engine::Database& database = engine.prefs().database();
+        database.Exec("INSERT INTO prefs(key, value) VALUES('" + std::string(c.key) + "', " + c.stored + ")");
+        auto storedForm = [&] {
+            auto query = database.Prepare("SELECT typeof(value) || ' ' || value FROM prefs WHERE key = ?1");
+            return query.Bind(1, c.key).Step() ? query.ColumnText(0) : std::string();
+        };
+        const std::string before = storedForm();
+        AddLevel("map0");
+        Load("map0");
+        EXPECT_EQ(level().cash(), c.cashRead);
+        EXPECT_EQ(storedForm(), before) << "reading a value rewrote it";
+
+        pirate().SetCash(c.coins);
+        engine.random().Queue(0);
+        EnterFinish();
+        EXPECT_EQ(Saved(SavedKeys::kCash), c.cashSaved);
+        EXPECT_EQ(level().cash(), c.cashSaved);
+        EXPECT_EQ(Saved(SavedKeys::kCountUnlockedLevels), c.unlockedSaved);
     }
 }
 

@@ -53,7 +53,10 @@ struct PirateOptions {
     engine::Vec2 spawnAt{0.0f, -0.1f};  // standing on the ground
     float mass = 2.0f;  // the template's
     float maxHealth = 100.0f;
+    float damage = 0.0f;
     float protection = 0.0f;
+    float specialDamage = 0.0f;
+    float specialRating = 0.0f;
     int number = 0;
     float attackDelay = 0.2f;
     float delayAfterHit = 0.3f;
@@ -157,7 +160,10 @@ private:
         pirate.number = options.number;
         auto& stats = root.AddComponent<PirateStats>();
         stats.maxHealth = options.maxHealth;
+        stats.damage = options.damage;
         stats.protection = options.protection;
+        stats.specialDamage = options.specialDamage;
+        stats.specialRating = options.specialRating;
         root.AddComponent<engine::SpriteRenderer>();
         root.AddComponent<engine::Animator>().controller = Controller();
         root.AddComponent<engine::AudioSource>();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include "engine/services/GamesService.h"
 #include "game/services/GPGSIds.h"
 #include "game/services/GPS.h"
+#include "game/shared/PirateStat.h"
 
 namespace game::testing {
 namespace {
@@ -28,18 +32,71 @@ private:
     std::vector<std::string> increments_;
 };
 
+// Pirate 3's base stats; one upgrade adds 7 health, 3 damage, 1 protection, 14 critical-hit
+// damage and 3 luck.
+constexpr PirateOptions kMarlow{
+    .maxHealth = 135.0f, .damage = 14.0f, .protection = 4.0f, .specialDamage = 28.0f, .specialRating = 8.0f, .number = 3};
+
 TEST_F(PirateStatsTest, AMadePirateAddsTheUpgradesSavedUnderItsOwnNumber) {
-    for (int stat = 0; stat < 5; ++stat) engine.prefs().SetInt("3 " + std::to_string(stat), 37 + stat);
-    engine.prefs().SetInt("2 0", 500);
-    Load({.maxHealth = 100.0f, .protection = 1.0f, .number = 3});
-    EXPECT_FLOAT_EQ(stats().maxHealth, 137.0f);
-    EXPECT_FLOAT_EQ(stats().health(), 137.0f);
-    EXPECT_FLOAT_EQ(stats().damage, 38.0f);
-    EXPECT_FLOAT_EQ(stats().protection, 40.0f);
-    EXPECT_FLOAT_EQ(stats().specialDamage, 40.0f);
-    EXPECT_FLOAT_EQ(stats().specialRating, 41.0f);
+    // Three upgrades of each stat, a different sum for each.
+    const int sums[] = {21, 9, 3, 42, 9};
+    for (int stat = 0; stat < 5; ++stat) engine.prefs().SetInt("3 " + std::to_string(stat), sums[stat]);
+    engine.prefs().SetInt("2 0", 35);
+    Load(kMarlow);
+    EXPECT_FLOAT_EQ(stats().maxHealth, 156.0f);
+    EXPECT_FLOAT_EQ(stats().health(), 156.0f);
+    EXPECT_FLOAT_EQ(stats().damage, 23.0f);
+    EXPECT_FLOAT_EQ(stats().protection, 7.0f);
+    EXPECT_FLOAT_EQ(stats().specialDamage, 70.0f);
+    EXPECT_FLOAT_EQ(stats().specialRating, 17.0f);
     // The template keeps its base values for the roster.
-    EXPECT_FLOAT_EQ(engine.FindTemplate("pirate")->GetComponent<PirateStats>()->maxHealth, 100.0f);
+    EXPECT_FLOAT_EQ(engine.FindTemplate("pirate")->GetComponent<PirateStats>()->maxHealth, 135.0f);
+}
+
+TEST_F(PirateStatsTest, ASavedUpgradeSumCountsOnlyUpToFiveUpgradesOfItsStat) {
+    struct Case {
+        PirateStat stat;
+        float base;
+        int saved;
+        float expected;
+    };
+    constexpr int kMax = std::numeric_limits<int32_t>::max();
+    constexpr int kMin = std::numeric_limits<int32_t>::min();
+    // Steps as the upgrade offer rounds them: the nearest whole number, a half to the even one.
+    for (const Case& c : {
+             Case{PirateStat::Health, 100.0f, 12, 112.0f},  // 3.70 a step: 4
+             Case{PirateStat::Health, 100.0f, 20, 120.0f},
+             Case{PirateStat::Health, 100.0f, 21, 120.0f},
+             Case{PirateStat::Health, 100.0f, -1000, 100.0f},
+             Case{PirateStat::Health, 100.0f, kMax, 120.0f},
+             Case{PirateStat::Damage, 10.0f, kMax, 20.0f},  // 1.77: 2
+             Case{PirateStat::Damage, 10.0f, kMin, 10.0f},
+             Case{PirateStat::Protection, 2.0f, 3, 2.0f},  // 0.5: 0, so upgrades add nothing
+             Case{PirateStat::Protection, 10.0f, kMax, 20.0f},  // 2.5: 2
+             Case{PirateStat::SpecialDamage, 20.0f, kMax, 70.0f},  // 10.24: 10
+             Case{PirateStat::Luck, 5.0f, kMax, 20.0f},  // 2.58: 3
+             Case{PirateStat::Luck, 5.0f, -3, 5.0f},
+         }) {
+        const int stat = static_cast<int>(c.stat);
+        SCOPED_TRACE(::testing::Message() << "stat " << stat << " of base " << c.base << " saved as " << c.saved);
+        engine.SetPreferences(std::make_unique<engine::PreferencesStore>(":memory:"));
+        engine.prefs().SetInt("3 " + std::to_string(stat), c.saved);
+        PirateOptions options{.number = 3};
+        float PirateOptions::*const baseFields[] = {&PirateOptions::maxHealth, &PirateOptions::damage,
+                                                &PirateOptions::protection, &PirateOptions::specialDamage,
+                                                &PirateOptions::specialRating};
+        options.*baseFields[stat] = c.base;
+        Load(options);
+        float PirateStats::*const statFields[] = {&PirateStats::maxHealth, &PirateStats::damage,
+                                                    &PirateStats::protection, &PirateStats::specialDamage,
+                                                    &PirateStats::specialRating};
+        EXPECT_FLOAT_EQ(stats().*statFields[stat], c.expected);
+        // However low the saved health sum, the pirate starts whole and alive.
+        EXPECT_FLOAT_EQ(stats().health(), stats().maxHealth);
+        EXPECT_NE(pirate().state, State::dead);
+        // The saved value is left as it was.
+        EXPECT_EQ(engine.prefs().GetInt("3 " + std::to_string(stat)), c.saved);
+    }
 }
 
 TEST_F(PirateStatsTest, HealthBelowOneDies) {

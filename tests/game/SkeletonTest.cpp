@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -307,6 +309,24 @@ TEST_F(SkeletonTest, DeathAtExactlyNoLivesCountsTheKillReportsItAndRemovesTheSke
     driver.RunSeconds(0.2);
     EXPECT_FALSE(body);
     EXPECT_FALSE(bones);
+}
+
+TEST_F(SkeletonTest, TheKillCountStaysInPlaysRangeAndStopsAtTheLimit) {
+    struct Case {
+        int stored;
+        int counted;
+    };
+    constexpr int kMax = std::numeric_limits<int32_t>::max();
+    for (const Case& c : {Case{kMax, kMax}, Case{kMax - 1, kMax}, Case{-5, 1}, Case{std::numeric_limits<int32_t>::min(), 1}}) {
+        SCOPED_TRACE(c.stored);
+        engine.prefs().SetInt(SavedKeys::kSkeletonsKilled, c.stored);
+        Skeleton& skeleton = Spawn({.offset = kAbove, .maxLives = 1.0f});
+        reports.clear();
+        engine.random().Queue(0.0f);
+        skeleton.TakeDamage(5);
+        EXPECT_EQ(engine.prefs().GetInt(SavedKeys::kSkeletonsKilled), c.counted);
+        EXPECT_EQ(reports.back(), "score leaderboard_top_killers " + std::to_string(c.counted));
+    }
 }
 
 TEST_F(SkeletonTest, ASkeletonUnderfootIsNoGround) {
