@@ -1,6 +1,7 @@
 #include "game/meta/MetaComponents.h"
 
 #include "engine/core/ComponentType.h"
+#include "game/meta/DamagedSaveNotice.h"
 #include "game/meta/MenuServices.h"
 #include "game/meta/SceneButton.h"
 
@@ -10,6 +11,7 @@ void RegisterMetaComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
     registry.Register<SceneButton>();
     registry.Register<MenuServices>();
+    registry.Register<DamagedSaveNotice>();
 }
 
 }  // namespace game

@@ -41,6 +41,9 @@ struct ProcessState {
     std::string achievement_tippler = "achievement_tippler";
     std::string achievement_stronger = "achievement_stronger";
 
+    // DamagedSaveNotice: a menu has told the player that the save could not be read.
+    bool damagedSaveTold = false;
+
     // AdIds: empty until configured.
     std::string applicationId;
     std::string interstitialUnit;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,14 +18,18 @@
 #include "engine/core/HeadlessDriver.h"
 #include "engine/data/ContentError.h"
 #include "engine/math/Gradient.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Engine.h"
 #include "engine/system/AudioClip.h"
 #include "engine/system/Log.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiText.h"
 #include "game/GameComponents.h"
 #include "game/services/AdIds.h"
 #include "game/services/GPGSIds.h"
 #include "game/services/GPS.h"
+#include "game/shared/ProcessState.h"
 
 namespace engine {
 namespace {
@@ -201,6 +208,87 @@ TEST_P(ShippedTemplate, Builds) {
     } catch (const ContentError& error) {
         FAIL() << error.what();
     }
+}
+
+// ---- The first menu after a save that could not be read ----------------------------------
+
+using ShippedMainMenu = ShippedFile;
+
+TEST_F(ShippedMainMenu, TellsOnceUnderWhichNameADamagedSaveWasKept) {
+    struct Damage {
+        const char* name;
+        void (*make)(const std::string& path);
+    };
+    const Damage damages[] = {
+        {"truncated",
+         [](const std::string& path) {
+             {
+                 PreferencesStore store(path);
+                 for (int i = 0; i < 300; ++i) store.SetInt("progress" + std::to_string(i), i);
+             }
+             std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+         }},
+        {"random bytes",
+         [](const std::string& path) {
+             std::mt19937 random(7);
+             std::string bytes(6000, '\0');
+             for (char& byte : bytes) byte = static_cast<char>(random());
+             std::ofstream(path, std::ios::binary) << bytes;
+         }},
+        {"wrong schema",
+         [](const std::string& path) { Database(path).Exec("CREATE TABLE prefs(name TEXT, score REAL)"); }},
+        {"readable", [](const std::string&) {}},
+    };
+    auto object = [this](const std::string& name) {
+        SceneObject* found = nullptr;
+        engine.VisitObjects([&](SceneObject& candidate) {
+            if (!found && candidate.name() == name) found = &candidate;
+        });
+        return found;
+    };
+    auto noticeShows = [&] {
+        const SceneObject* window = object("NoticeWindow");
+        return window && window->activeInHierarchy();
+    };
+    auto showMenu = [&] {
+        engine.LoadSceneNow("main");
+        HeadlessDriver(engine).RunFrames(1);
+    };
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("cutlass-notice-" + std::to_string(std::random_device{}()));
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        game::ProcessState::Reset();
+        game::GPS::Bind(&engine);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const std::string path = (dir / "prefs.sqlite").string();
+        damage.make(path);
+        engine.SetPreferences(std::make_unique<PreferencesStore>(path, PreferencesStore::Sharing::Alone));
+        const std::string kept = engine.prefs().MovedAsideTo();
+
+        showMenu();
+        if (kept.empty()) {
+            EXPECT_STREQ(damage.name, "readable");
+            EXPECT_FALSE(noticeShows());
+            continue;
+        }
+        EXPECT_EQ(std::filesystem::path(kept).parent_path(), dir);
+        ASSERT_TRUE(noticeShows());
+        ASSERT_NE(object("NoticeText"), nullptr);
+        EXPECT_EQ(object("NoticeText")->GetComponent<UiText>()->text,
+                  "Saved progress could not be read. It was kept as " + std::filesystem::path(kept).filename().string() +
+                      "; a new game was started.");
+        UiButton* ok = FindButtonBoundTo(engine, "Close");
+        ASSERT_NE(ok, nullptr);
+        ok->Click();
+        EXPECT_FALSE(noticeShows());
+        // Once a run: the menu shown again says nothing more.
+        showMenu();
+        EXPECT_FALSE(noticeShows());
+    }
+    engine.SetPreferences(std::make_unique<PreferencesStore>(":memory:"));
+    std::filesystem::remove_all(dir);
 }
 
 std::string Named(const ::testing::TestParamInfo<std::string>& info) { return info.param; }

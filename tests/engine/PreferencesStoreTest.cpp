@@ -498,16 +498,19 @@ TEST_P(PrefsCorruptTest, FileIsMovedAsideAndAFreshStoreStarts) {
     const bool hadShm = fs::exists(path + "-shm");
 
     LogCapture log;
+    std::string movedTo;
     {
         PreferencesStore store(path);
         EXPECT_TRUE(store.All().empty());
         store.SetInt("gold", 12);
         EXPECT_EQ(store.GetInt("gold"), 12);
+        movedTo = store.MovedAsideTo();
     }
 
     // Compared as booleans: a failure should not print kilobytes of binary.
     const auto aside = AsideFiles(dir_.path());
     ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(movedTo, aside[0]);
     EXPECT_TRUE(ReadFile(aside[0]) == original);
     if (!wal.empty()) {
         EXPECT_TRUE(ReadFile(aside[0] + "-wal") == wal);
@@ -527,6 +530,7 @@ TEST_P(PrefsCorruptTest, FileIsMovedAsideAndAFreshStoreStarts) {
 
     PreferencesStore reopened(path);
     EXPECT_EQ(reopened.GetInt("gold"), 12);
+    EXPECT_TRUE(reopened.MovedAsideTo().empty());
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 

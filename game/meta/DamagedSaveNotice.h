@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ComponentType.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/UiText.h"
+
+namespace game {
+
+// Tells the player, once a run, that the save could not be read and under which name it was
+// kept: the first menu that holds this shows its window with the message; Close hides it.
+class DamagedSaveNotice : public engine::Behaviour {
+public:
+    static constexpr const char* kTypeName = "DamagedSaveNotice";
+    static void Describe(engine::TypeBuilder<DamagedSaveNotice>& type);
+
+    engine::Ref<engine::SceneObject> window;  // hidden until there is something to tell
+    engine::Ref<engine::UiText> message;
+
+    // The window's button.
+    void Close();
+
+    void OnStart() override;
+};
+
+}  // namespace game
