@@ -6,7 +6,6 @@
 #include "engine/data/FieldTraits.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
-#include "game/shared/ProcessState.h"
 
 namespace game {
 
@@ -19,7 +18,6 @@ void DamagedSaveNotice::Describe(engine::TypeBuilder<DamagedSaveNotice>& type) {
 void DamagedSaveNotice::OnStart() {
     // The store moved the damaged file aside when the game opened it.
     const std::string& kept = Subsystem<engine::PreferencesStore>().MovedAsideTo();
-    bool& told = ProcessState::Current().damagedSaveTold;
     if (kept.empty() || told) return;
     told = true;
     const std::string name = std::filesystem::path(kept).filename().string();

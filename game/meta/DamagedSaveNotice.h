@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiText.h"
+#include "game/shared/ProcessState.h"
 
 namespace game {
 
@@ -14,6 +15,9 @@ class DamagedSaveNotice : public engine::Behaviour {
 public:
     static constexpr const char* kTypeName = "DamagedSaveNotice";
     static void Describe(engine::TypeBuilder<DamagedSaveNotice>& type);
+
+    // A menu has told the player this run.
+    static inline bool& told = ProcessState::Current().damagedSaveTold;
 
     engine::Ref<engine::SceneObject> window;  // hidden until there is something to tell
     engine::Ref<engine::UiText> message;
