@@ -85,9 +85,7 @@ void PirateAttackProcessor::Shoot() {
     const std::optional<engine::RaycastHit> hit = gun.GetRaycast();
     ShotTracer::Fire(tree(), gun.Muzzle(), hit ? hit->point : gun.RayEnd());
     if (!hit) return;
-    const engine::SceneObject& struck = hit->collider->object();
-    auto* target = struck.GetComponent<ITakeDamage>();
-    if (target && !struck.GetComponentInParent<Pirate>()) Strike(*target, struck);
+    if (ITakeDamage* target = Gun::TargetOf(*hit->collider)) Strike(*target, hit->collider->object());
 }
 
 void PirateAttackProcessor::Strike(ITakeDamage& target, const engine::SceneObject& struck) {

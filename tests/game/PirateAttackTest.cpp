@@ -208,6 +208,28 @@ TEST_F(PirateAttackTest, AShotStrikesTheFirstThingOnTheRayInTheFacingDirection) 
     EXPECT_EQ(right.blows.size(), 1u);
 }
 
+TEST_F(PirateAttackTest, AShotAtPointBlankStrikesWhatHoldsTheMuzzleButNeverThePiratesOwn) {
+    Arm({.gunDistance = 5.0f});
+    const engine::Vec2 muzzle = PirateAt() + engine::Vec2{0.6f, 0.0f};
+    // Pressed against it: the ray starts inside its solid shape.
+    auto& pressed = *Box(muzzle, false, true).GetComponent<Dummy>();
+    Dummy& beyond = Target(muzzle + engine::Vec2{2.0f, 0.0f});
+    Queue({8.0f, 99, {}});
+    Swing();
+    EXPECT_EQ(pressed.blows, std::vector<int>{8});
+    EXPECT_TRUE(beyond.blows.empty());
+
+    // A part of the pirate round the muzzle is no target: the shot goes on along the ray.
+    Arm({.gunDistance = 5.0f});
+    const engine::Vec2 at = PirateAt() + engine::Vec2{0.6f, 0.0f};
+    auto& own = *Box(at, true, true, &pirate().object()).GetComponent<Dummy>();
+    Dummy& ahead = Target(at + engine::Vec2{2.0f, 0.0f});
+    Queue({9.0f, 99, {}});
+    Swing();
+    EXPECT_TRUE(own.blows.empty());
+    EXPECT_EQ(ahead.blows, std::vector<int>{9});
+}
+
 TEST_F(PirateAttackTest, AWallStopsTheShotAndTheShotSoundsAnyway) {
     Arm({.gunDistance = 5.0f});
     const engine::Vec2 at = PirateAt();
