@@ -90,9 +90,9 @@ void PirateAttackProcessor::Shoot() {
 
 void PirateAttackProcessor::Strike(ITakeDamage& target, const engine::SceneObject& struck) {
     target.TakeDamage(CaculateAttackAmount());
-    // A blow that kills a skeleton has just hidden its bar; it shows again, empty.
+    // A blow that kills a skeleton has just hidden its bar, for good.
     const auto* skeleton = struck.GetComponent<Skeleton>();
-    if (skeleton && pirate->ui) pirate->ui->ShowSkeletonHealthbar(skeleton->GetPercentHealth());
+    if (skeleton && !skeleton->IsDead() && pirate->ui) pirate->ui->ShowSkeletonHealthbar(skeleton->GetPercentHealth());
 }
 
 int PirateAttackProcessor::CaculateAttackAmount() {

@@ -311,7 +311,7 @@ TEST_F(PirateAttackTest, AFrozenLevelHoldsTheAttackAndTheDeadPirateCannotStart) 
     EXPECT_EQ(pirate().state, State::dead);
 }
 
-TEST_F(PirateAttackTest, StrikingASkeletonShowsItsBarAfterTheBlowEvenWhenTheBlowKillsIt) {
+TEST_F(PirateAttackTest, StrikingASkeletonShowsItsBarAfterTheBlowAndAKillingBlowLeavesItHidden) {
     GPS::Bind(&engine);  // a kill reaches the leaderboard
     Arm();
     engine.RegisterTemplate("skeleton", [](engine::SceneObject& root) {
@@ -345,8 +345,11 @@ TEST_F(PirateAttackTest, StrikingASkeletonShowsItsBarAfterTheBlowEvenWhenTheBlow
     engine.random().Queue(0.0f);
     Swing();
     EXPECT_EQ(engine.random().QueuedCount(), 0u);
-    EXPECT_TRUE(SkeletonBarShows());
-    EXPECT_FLOAT_EQ(SkeletonBarFill(), -0.7f);
+    EXPECT_LE(copy.GetComponent<Skeleton>()->lives(), 0.0f);
+    // The death hid the bar; it stays hidden while the bones lie there and after they go.
+    EXPECT_FALSE(SkeletonBarShows());
+    driver.RunSeconds(5.0);
+    EXPECT_FALSE(SkeletonBarShows());
 }
 
 TEST_F(PirateAttackTest, TheWeaponIsRangedExactlyWhenThePirateCarriesAGun) {
