@@ -190,6 +190,19 @@ TEST_F(PirateAttackTest, TheCutlassReachesToTheRightWhicheverWayThePirateFaces) 
     EXPECT_EQ(ahead.blows, std::vector<int>{8});
 }
 
+TEST_F(PirateAttackTest, TheCutlassReachesJustUnderThreeQuartersOfAUnitFromItsCentre) {
+    // The circle's centre is half a unit ahead; a target's near edge, its skin of 0.01
+    // included, lies 0.16 short of its centre.
+    for (auto [reach, struck] : {std::pair{0.725f, true}, std::pair{0.735f, false}}) {
+        SCOPED_TRACE(reach);
+        Arm();
+        Dummy& target = Target(PirateAt() + engine::Vec2{0.5f + 0.16f + reach, 0.0f});
+        if (struck) Queue({8.0f, 99, {}});
+        Swing();
+        EXPECT_EQ(target.blows.size(), struck ? 1u : 0u);
+    }
+}
+
 TEST_F(PirateAttackTest, AShotStrikesTheFirstThingOnTheRayInTheFacingDirection) {
     Arm({.gunDistance = 5.0f});
     const engine::Vec2 at = PirateAt();
