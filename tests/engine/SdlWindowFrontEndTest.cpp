@@ -35,10 +35,13 @@ void Mouse(Uint32 type, int x, int y) {
     Push(event);
 }
 
-// SDL's own stand-in display and a silent sound device: no window system or sound card needed.
+// SDL's own stand-in display, drawn without a graphics driver, and a silent sound device: no
+// window system, graphics card or sound card needed.
 struct OffscreenDisplay {
     OffscreenDisplay() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 };
