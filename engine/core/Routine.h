@@ -67,7 +67,7 @@ struct WaitAwaiter {
 
 // Seconds of scaled game time: a time scale of 0 holds it.
 inline detail::WaitAwaiter WaitSeconds(double seconds) { return {{WaitKind::Scaled, seconds}}; }
-// Seconds of real time, whatever the time scale.
+// Seconds of real time, whatever the time scale; a suspended scene's clocks hold it too.
 inline detail::WaitAwaiter WaitRealtime(double seconds) { return {{WaitKind::Realtime, seconds}}; }
 // After this frame has been drawn, before destruction and scene loads.
 inline detail::WaitAwaiter WaitEndOfFrame() { return {{WaitKind::EndOfFrame, 0.0}}; }

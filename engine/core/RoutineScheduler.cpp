@@ -84,7 +84,7 @@ void RoutineScheduler::Arm(Entry& entry) {
     entry.armedInPhase = phase_;
     switch (wait.kind) {
         case WaitKind::Scaled: entry.due = time_.time() + wait.seconds; break;
-        case WaitKind::Realtime: entry.due = time_.realTime() + wait.seconds; break;
+        case WaitKind::Realtime: entry.due = time_.unscaledTime() + wait.seconds; break;
         case WaitKind::EndOfFrame:
         case WaitKind::NextFrame: entry.due = 0.0; break;
     }
@@ -115,7 +115,7 @@ void RoutineScheduler::Step(Entry& entry) {
 bool RoutineScheduler::IsDue(const Entry& entry) const {
     switch (entry.kind) {
         case WaitKind::Scaled: return time_.time() + kClockSlack >= entry.due;
-        case WaitKind::Realtime: return time_.realTime() + kClockSlack >= entry.due;
+        case WaitKind::Realtime: return time_.unscaledTime() + kClockSlack >= entry.due;
         case WaitKind::NextFrame: return true;
         case WaitKind::EndOfFrame: return true;
     }

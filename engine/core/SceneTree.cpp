@@ -473,7 +473,14 @@ void SceneTree::RunHooks(FramePhase phase) {
     }
 }
 
+void SceneTree::Resume() {
+    if (suspensions_ == 0) throw std::logic_error("a scene resumed that was not suspended");
+    --suspensions_;
+}
+
 void SceneTree::Frame(double realDelta) {
+    // Decided as the frame begins, so the press that closes a panel never reaches the scene.
+    if (suspended()) return HeldFrame(realDelta);
     double scaled = time_.BeginFrame(realDelta);
     RunHooks(FramePhase::Begin);
     RunPendingStarts();
@@ -505,6 +512,17 @@ void SceneTree::Frame(double realDelta) {
 
     routines_.ResumeEndOfFrame();
 
+    FinishFrame();
+}
+
+void SceneTree::HeldFrame(double realDelta) {
+    time_.BeginFrame(realDelta, true);
+    RunHooks(FramePhase::Begin);
+    RunHooks(FramePhase::Draw);
+    FinishFrame();
+}
+
+void SceneTree::FinishFrame() {
     RunDestroys();
     removedComponents_.clear();
 

@@ -104,6 +104,13 @@ public:
     //   -> OnLateFrame -> Draw hooks -> end-of-frame routines -> destruction -> scene load
     //   -> End hooks
     void Frame(double realDelta);
+    // While any suspension is held (a service's panel covers the game), a frame that begins
+    // holds the whole scene, kept objects too: its clocks add nothing (Time::held) and it
+    // starts, steps, calls and resumes nothing. Its Begin, Draw and End hooks, destruction and
+    // scene loads still run. Counted: each Suspend is ended by one Resume.
+    void Suspend() { ++suspensions_; }
+    void Resume();
+    bool suspended() const { return suspensions_ > 0; }
     // Runs the hook at that phase of every frame, in the order added. Returns an id for RemoveHook.
     int AddHook(FramePhase phase, std::function<void()> hook);
     void RemoveHook(int id);
@@ -140,6 +147,9 @@ private:
     };
 
     void RunHooks(FramePhase phase);
+    void HeldFrame(double realDelta);
+    // Destruction, a scene load asked for, then the End hooks: how every frame closes.
+    void FinishFrame();
     void ReplaceScene(const std::string& name);
     void CreateTree(SceneObject& root);
     void Create(const std::vector<Behaviour*>& behaviours);
@@ -163,6 +173,7 @@ private:
     std::vector<Hook> hooks_;
     int nextHookId_ = 1;
     int hookRuns_ = 0;  // passes under way; removed hooks are dropped when the last ends
+    int suspensions_ = 0;
 
     std::map<std::string, SceneBuilder> sceneBuilders_;
     std::string sceneName_;

@@ -11,13 +11,16 @@ void Time::SetTimeScale(float scale) {
     if (scaleListener_) scaleListener_(scale);
 }
 
-double Time::BeginFrame(double realDelta) {
+double Time::BeginFrame(double realDelta, bool held) {
     double clamped = std::clamp(realDelta, 0.0, kMaxFrameDelta);
-    frameDelta_ = static_cast<float>(clamped);
     realTime_ += clamped;
+    ++frameCount_;
+    held_ = held;
+    if (held) clamped = 0.0;
+    frameDelta_ = static_cast<float>(clamped);
+    unscaledTime_ += clamped;
     double scaled = clamped * timeScale_;
     scaledTime_ += scaled;
-    ++frameCount_;
     return scaled;
 }
 

@@ -60,6 +60,8 @@ public:
     void BeginPhysicsStep();
     void EndPhysicsStep();
     void EndFrame();
+    // Presses no physics step has seen yet are forgotten: the scene was not there for them.
+    void DropPendingPresses() { wentDownBeforeStep_.clear(); }
 
 private:
     bool AnyKey(std::string_view button, const std::set<std::string, std::less<>>& keys) const;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/audio/SdlAudioDevice.h"
+#include "engine/platform/SdlRealWindowSize.h"
 #include "engine/render/SdlDrawTarget.h"
 #include "engine/runtime/Engine.h"
 #include "engine/system/Log.h"
@@ -45,13 +46,15 @@ float StickValue(int16_t raw) {
 
 }  // namespace
 
-SdlWindowFrontEnd::SdlWindowFrontEnd(SizeI size, const std::string& title) {
+SdlWindowFrontEnd::SdlWindowFrontEnd(SizeI size, const std::string& title, WindowSystemSize windowSystemSize)
+    : windowSystemSize_(std::move(windowSystemSize)) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
         throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    if (!windowSystemSize_) windowSystemSize_ = [window = window_] { return RealWindowSize(window); };
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
@@ -94,21 +97,44 @@ void SdlWindowFrontEnd::OpenGamepad(int deviceIndex) {
 void SdlWindowFrontEnd::ToggleFullscreen() {
     bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    CheckSizeSoon();
 }
 
-bool SdlWindowFrontEnd::PumpEvents(Engine& engine) {
-    Input& input = engine.input();
-    // Window and output sizes differ on high-density screens; pointers use output pixels.
+Vec2 SdlWindowFrontEnd::ToPixels(float x, float y) const {
     int windowW = 1;
     int windowH = 1;
     SDL_GetWindowSize(window_, &windowW, &windowH);
     SizeI output = screenSize();
-    float scaleX = static_cast<float>(output.w) / static_cast<float>(std::max(windowW, 1));
-    float scaleY = static_cast<float>(output.h) / static_cast<float>(std::max(windowH, 1));
+    return {x * static_cast<float>(output.w) / static_cast<float>(std::max(windowW, 1)),
+            y * static_cast<float>(output.h) / static_cast<float>(std::max(windowH, 1))};
+}
+
+void SdlWindowFrontEnd::CheckSizeSoon() { sizeCheckAt_ = SDL_GetTicks64() + kSettleMilliseconds; }
+
+void SdlWindowFrontEnd::FollowRealSize() {
+    const SizeI real = windowSystemSize_();
+    SizeI recorded;
+    SDL_GetWindowSize(window_, &recorded.w, &recorded.h);
+    if (real == recorded || real.w <= 0 || real.h <= 0) return;
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) {
+        Log::Write("The window could not go full screen");
+        SDL_SetWindowFullscreen(window_, 0);
+    }
+    SDL_SetWindowSize(window_, real.w, real.h);
+}
+
+bool SdlWindowFrontEnd::PumpEvents(Engine& engine) {
+    Input& input = engine.input();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT: return false;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                    CheckSizeSoon();
+                break;
+            case SDL_DISPLAYEVENT: CheckSizeSoon(); break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
                 input.SetKey(KeyName(event.key.keysym.sym), true);
@@ -119,14 +145,12 @@ bool SdlWindowFrontEnd::PumpEvents(Engine& engine) {
                 // Touches arrive as finger events; their mouse echoes would press twice.
                 if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
                 input.AddPointerEvent({0, event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
-                                       {static_cast<float>(event.button.x) * scaleX,
-                                        static_cast<float>(event.button.y) * scaleY}});
+                                       ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y))});
                 break;
             case SDL_MOUSEMOTION:
                 if (event.motion.which == SDL_TOUCH_MOUSEID || !(event.motion.state & SDL_BUTTON_LMASK)) break;
                 input.AddPointerEvent({0, PointerPhase::Move,
-                                       {static_cast<float>(event.motion.x) * scaleX,
-                                        static_cast<float>(event.motion.y) * scaleY}});
+                                       ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))});
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
@@ -136,6 +160,7 @@ bool SdlWindowFrontEnd::PumpEvents(Engine& engine) {
                                                                   : PointerPhase::Move;
                 // Pointer 0 is the mouse; fingers follow.
                 int id = 1 + static_cast<int>(event.tfinger.fingerId & 0x3FFFFFFF);
+                SizeI output = screenSize();
                 input.AddPointerEvent({id, phase,
                                        {event.tfinger.x * static_cast<float>(output.w),
                                         event.tfinger.y * static_cast<float>(output.h)}});
@@ -161,6 +186,10 @@ bool SdlWindowFrontEnd::PumpEvents(Engine& engine) {
                 break;
             default: break;
         }
+    }
+    if (sizeCheckAt_ && SDL_GetTicks64() >= *sizeCheckAt_) {
+        sizeCheckAt_.reset();
+        FollowRealSize();
     }
     return true;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/math/Vec2.h"
 #include "engine/platform/FrontEnd.h"
 
 struct SDL_Window;
@@ -15,10 +18,17 @@ namespace engine {
 class SdlDrawTarget;
 
 // A resizable window (F11: fullscreen) with vsync, sound through the mixer, and keyboard,
-// mouse, touch and gamepad input.
+// mouse, touch and gamepad input. Drawing, the screen size it reports and the pointers follow
+// the size the window really has, also when a full-screen request was not carried out.
 class SdlWindowFrontEnd final : public FrontEnd {
 public:
-    SdlWindowFrontEnd(SizeI size, const std::string& title);
+    // What the window system says the window's size is (RealWindowSize unless given).
+    using WindowSystemSize = std::function<SizeI()>;
+    // After a toggle, resize or display change, the window manager's time to carry it out
+    // before the window system's word is taken.
+    static constexpr uint64_t kSettleMilliseconds = 300;
+
+    SdlWindowFrontEnd(SizeI size, const std::string& title, WindowSystemSize windowSystemSize = {});
     ~SdlWindowFrontEnd() override;
     SdlWindowFrontEnd(const SdlWindowFrontEnd&) = delete;
     SdlWindowFrontEnd& operator=(const SdlWindowFrontEnd&) = delete;
@@ -33,12 +43,21 @@ public:
 private:
     void OpenGamepad(int deviceIndex);
     void ToggleFullscreen();
+    // A point of the window in the drawable's pixels, by the sizes of this moment: they differ
+    // on high-density screens, and change with every toggle and resize.
+    Vec2 ToPixels(float x, float y) const;
+    void CheckSizeSoon();
+    // Where SDL holds a size the window never got, it is told the real one, leaving a full
+    // screen that never came about.
+    void FollowRealSize();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDrawTarget> target_;
     std::unique_ptr<AudioDevice> audio_;
     bool vsync_ = false;
+    WindowSystemSize windowSystemSize_;
+    std::optional<uint64_t> sizeCheckAt_;  // SDL ticks
     uint64_t lastFrameCounter_ = 0;
     std::map<int32_t, void*> gamepads_;  // joystick instance id -> SDL_GameController
 };

@@ -25,7 +25,11 @@ Engine::Engine()
         physics_->Step(Time::kFixedDelta);
         input_.EndPhysicsStep();
     });
-    AddHook(FramePhase::End, [this] { input_.EndFrame(); });
+    AddHook(FramePhase::End, [this] {
+        // What was pressed while the scene stood still went to the panel over it.
+        if (time().held()) input_.DropPendingPresses();
+        input_.EndFrame();
+    });
     // Writes held while another program had the save go in as soon as it lets go.
     AddHook(FramePhase::End, [this] { prefs_->WriteHeld(); });
     // The UI hooks the frame's start itself; the services after it, so a click that asks for

@@ -18,6 +18,7 @@ constexpr Vec2 kButtonSize{160.0f, 56.0f};
 }  // namespace
 
 ServiceOverlay::ServiceOverlay(SceneTree& tree, const std::string& name, int sortingOrder) : tree_(tree) {
+    tree_.Suspend();
     SceneObject& root = tree_.CreateObject(name);
     auto& canvas = root.AddComponent<Canvas>();
     canvas.sortingOrder = sortingOrder;
@@ -30,6 +31,7 @@ ServiceOverlay::ServiceOverlay(SceneTree& tree, const std::string& name, int sor
 }
 
 ServiceOverlay::~ServiceOverlay() {
+    tree_.Resume();
     SceneObject* root = root_.Get();
     if (!root) return;
     // Hidden now, not at the frame's end: a closed panel must not take the next tap.

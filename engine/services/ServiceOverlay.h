@@ -15,8 +15,11 @@ class UiText;
 
 // A full-screen panel that a service shows over the game: a canvas sorted above the game's own,
 // blocking every pointer below it, on a dark backdrop. It is kept across scene loads, since
-// what a service shows does not belong to the scene that asked for it. Dropping the overlay
-// hides it at once and destroys its objects at the end of the frame.
+// what a service shows does not belong to the scene that asked for it. As a phone suspends a
+// game behind such a screen, the scene is suspended while the panel is up (SceneTree::Suspend):
+// every frame that begins with it there is held. Its own buttons and the services' answers go
+// on, as they run from frame hooks. Dropping the overlay hides it at once and destroys its
+// objects at the end of the frame.
 class ServiceOverlay {
 public:
     // Above any canvas the game's scenes use.

@@ -48,7 +48,7 @@ void Skeleton::Describe(engine::TypeBuilder<Skeleton>& type) {
 void Skeleton::SetLives(float value) {
     Lives = value;
     if (value < maxLives) StartRoutine(ResourceHolder::FillSpriteWhite(sprite));
-    if (Lives <= 0.0f) StartRoutine(Die());
+    if (IsDead()) StartRoutine(Die());
 }
 
 float Skeleton::GetPercentHealth() const { return SkeletonHealthFraction(lives(), maxLives); }

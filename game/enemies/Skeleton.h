@@ -34,6 +34,7 @@ public:
     float lives() const { return Lives; }
     // A value below maxLives flashes the sprite; at or below 0 the skeleton dies.
     void SetLives(float value);
+    bool IsDead() const { return Lives <= 0.0f; }
 
     void TakeDamage(int amount) override;
     // What the HUD's skeleton bar shows: 1 at full lives, 0 at none.

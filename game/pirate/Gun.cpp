@@ -1,11 +1,14 @@
 #include "game/pirate/Gun.h"
 
 #include "engine/data/FieldTraits.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
 #include "game/level/ResourceHolder.h"
 #include "game/pirate/InputSystem.h"
 #include "game/pirate/Pirate.h"
+#include "game/shared/BelongsToPirate.h"
+#include "game/shared/ITakeDamage.h"
 
 namespace game {
 
@@ -14,7 +17,17 @@ void Gun::Describe(engine::TypeBuilder<Gun>& type) {
 }
 
 std::optional<engine::RaycastHit> Gun::GetRaycast() const {
-    return Subsystem<engine::PhysicsWorld>().RayCast(Muzzle(), Facing(), distance);
+    const engine::PhysicsWorld& physics = Subsystem<engine::PhysicsWorld>();
+    const engine::Vec2 muzzle = Muzzle();
+    // A ray does not hit a shape it starts in, so what the muzzle is inside is asked for apart.
+    for (engine::Collider* holder : physics.OverlapCircle(muzzle, 0.0f))
+        if (TargetOf(*holder)) return engine::RaycastHit{holder, muzzle, -Facing(), 0.0f};
+    return physics.RayCast(muzzle, Facing(), distance);
+}
+
+ITakeDamage* Gun::TargetOf(const engine::Collider& collider) {
+    if (PirateOf(collider)) return nullptr;
+    return collider.GetComponent<ITakeDamage>();
 }
 
 engine::Vec2 Gun::Muzzle() const { return originPoint ? originPoint->transform().position() : transform().position(); }

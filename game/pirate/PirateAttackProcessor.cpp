@@ -85,16 +85,14 @@ void PirateAttackProcessor::Shoot() {
     const std::optional<engine::RaycastHit> hit = gun.GetRaycast();
     ShotTracer::Fire(tree(), gun.Muzzle(), hit ? hit->point : gun.RayEnd());
     if (!hit) return;
-    const engine::SceneObject& struck = hit->collider->object();
-    auto* target = struck.GetComponent<ITakeDamage>();
-    if (target && !struck.GetComponentInParent<Pirate>()) Strike(*target, struck);
+    if (ITakeDamage* target = Gun::TargetOf(*hit->collider)) Strike(*target, hit->collider->object());
 }
 
 void PirateAttackProcessor::Strike(ITakeDamage& target, const engine::SceneObject& struck) {
     target.TakeDamage(CaculateAttackAmount());
-    // A blow that kills a skeleton has just hidden its bar; it shows again, empty.
+    // A blow that kills a skeleton has just hidden its bar, for good.
     const auto* skeleton = struck.GetComponent<Skeleton>();
-    if (skeleton && pirate->ui) pirate->ui->ShowSkeletonHealthbar(skeleton->GetPercentHealth());
+    if (skeleton && !skeleton->IsDead() && pirate->ui) pirate->ui->ShowSkeletonHealthbar(skeleton->GetPercentHealth());
 }
 
 int PirateAttackProcessor::CaculateAttackAmount() {

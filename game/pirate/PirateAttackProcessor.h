@@ -40,7 +40,8 @@ public:
 private:
     // The gun: whatever the ray meets first, if it takes damage.
     void Shoot();
-    // Hands the blow over, then refreshes the skeleton bar when the target is a skeleton.
+    // Hands the blow over, then refreshes the skeleton bar when the target is a skeleton that
+    // still stands.
     void Strike(ITakeDamage& target, const engine::SceneObject& struck);
     int CaculateAttackAmount();
     float CaculateMinimumDamage();

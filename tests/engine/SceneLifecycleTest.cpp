@@ -173,6 +173,53 @@ TEST_F(SceneLifecycleTest, InactiveObjectIsCreatedWhenFirstActivated) {
     EXPECT_EQ(1, CountOf("sleeper.Disable"));
 }
 
+engine::Routine Mark(engine::detail::WaitAwaiter wait, std::string entry) {
+    co_await wait;
+    Journal().push_back(std::move(entry));
+}
+
+TEST_F(SceneLifecycleTest, ASuspendedSceneStandsStillWhileHooksAndDueDestructionGoOn) {
+    engine.LoadSceneNow("level");
+    engine.Frame(kFrame);
+    int hooks = 0;
+    for (auto phase : {engine::FramePhase::Begin, engine::FramePhase::Draw, engine::FramePhase::End})
+        engine.AddHook(phase, [&hooks] { ++hooks; });
+    auto& first = *engine.FindFirst<test::LateRecorder>();
+    engine.Suspend();
+    engine.Suspend();  // two panels
+    for (auto wait : {engine::WaitFrame(), engine::WaitEndOfFrame(), engine::WaitRealtime(0.05), engine::WaitSeconds(0.05)})
+        first.StartRoutine(Mark(wait, "resumed"));
+    engine.Instantiate(*engine.FindTemplate("spawned"), {0.0f, 0.0f});
+    engine.Destroy(*engine.FindObject("second"));
+    engine.Destroy(*engine.FindObject("hook"), 0.05f);
+    const engine::Time clocks = engine.time();
+    Journal().clear();
+    for (int i = 0; i < 30; ++i) engine.Frame(kFrame);
+
+    // Only the destruction that was due: no starts, moments or routines.
+    EXPECT_EQ(1, CountOf("second.Destroy"));
+    for (const std::string& entry : Journal())
+        EXPECT_TRUE(entry.ends_with(".Disable") || entry.ends_with(".Destroy")) << entry;
+    EXPECT_EQ(hooks, 90);
+    EXPECT_NE(engine.FindObject("hook"), nullptr);
+    EXPECT_TRUE(engine.time().held());
+    EXPECT_DOUBLE_EQ(engine.time().time(), clocks.time());
+    EXPECT_DOUBLE_EQ(engine.time().unscaledTime(), clocks.unscaledTime());
+    EXPECT_NEAR(engine.time().realTime(), clocks.realTime() + 0.5, 1e-9);
+
+    engine.Resume();
+    engine.Frame(kFrame);
+    EXPECT_EQ(0, CountOf("resumed"));  // one panel is still up
+    engine.Resume();
+    EXPECT_THROW(engine.Resume(), std::logic_error);
+    Journal().clear();
+    for (int i = 0; i < 3; ++i) engine.Frame(kFrame);
+    EXPECT_FALSE(engine.time().held());
+    EXPECT_EQ(1, CountOf("spawned.Start"));
+    EXPECT_EQ(4, CountOf("resumed"));  // 0.05 s after the scene went on
+    EXPECT_EQ(engine.FindObject("hook"), nullptr);
+}
+
 // Only overridden moments are called; the detection must see through the type's own methods.
 TEST(ComponentTypeTest, KnowsWhichMomentsATypeOverrides) {
     const auto& hook = engine::TypeOf<FrameHook>();

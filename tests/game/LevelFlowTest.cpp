@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,14 @@ TEST_F(LevelFlowTest, AdvertisementGates) {
         (level().*c.end)();
         EXPECT_EQ(adsRequested, c.requested);
         EXPECT_EQ(engine.random().QueuedCount(), 0u);
+    }
+    // Both draws are in [0, 2): a 2 is refused as a draw that cannot come.
+    for (void (LevelController::*end)() : {&LevelController::Victory, &LevelController::Lose}) {
+        AddLevel("map3");
+        Load("map3");
+        engine.random().Queue(2);
+        EXPECT_THROW((level().*end)(), std::logic_error);
+        engine.random().Range(2, 3);  // the refused result stays queued
     }
 }
 

@@ -51,6 +51,21 @@ TEST_F(MovementTest, OnlySolidGroundOfNoPirateCountsForAJump) {
     }
 }
 
+TEST_F(MovementTest, TheGroundCheckReachesJustUnderHalfAUnitFromHisPosition) {
+    // The ground's top is at -0.5, and its box carries a skin of 0.01 that queries see.
+    for (auto [reach, grounded] : {std::pair{0.455f, true}, std::pair{0.465f, false}}) {
+        SCOPED_TRACE(reach);
+        Load();
+        // He hovers where he is put, his body clear of the ground.
+        body().SetGravityScale(0.0f);
+        body().SetVelocity({0.0f, 0.0f});
+        pirate().transform().SetPosition({0.0f, -0.49f + reach});
+        Steps(2);
+        pirate().inputSystem->Jump();
+        EXPECT_EQ(pirate().state, grounded ? State::jump : State::idle);
+    }
+}
+
 TEST_F(MovementTest, AJumpFromTheGroundTakesTwoCallsAndLandingEndsIt) {
     Load();
     Steps(3);
@@ -61,7 +76,7 @@ TEST_F(MovementTest, AJumpFromTheGroundTakesTwoCallsAndLandingEndsIt) {
     EXPECT_NEAR(body().velocity().y, 0.0f, 1e-3f);
 
     pirate().inputSystem->Jump();  // the take-off frame of the jump clip
-    EXPECT_NEAR(body().velocity().y, PlatformerHandle::jumpForce / 2.0f, 1e-3f);
+    EXPECT_NEAR(body().velocity().y, 7.7f / 2.0f, 1e-3f);  // an impulse of 7.7 on mass 2
     Steps(5);
     EXPECT_GT(pirate().transform().position().y, 0.0f);
 
@@ -87,7 +102,7 @@ TEST_F(MovementTest, InWaterEveryJumpIsAStrokeWhereverHeIs) {
     for (int stroke = 0; stroke < 2; ++stroke) {
         const float before = body().velocity().y;
         pirate().inputSystem->Jump();
-        EXPECT_NEAR(body().velocity().y - before, PlatformerHandle::jumpForce, 1e-3f);  // mass 1 in water
+        EXPECT_NEAR(body().velocity().y - before, 7.7f, 1e-3f);  // mass 1 in water
     }
     EXPECT_EQ(pirate().state, State::swim);
 }

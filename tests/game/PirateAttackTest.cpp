@@ -190,6 +190,19 @@ TEST_F(PirateAttackTest, TheCutlassReachesToTheRightWhicheverWayThePirateFaces) 
     EXPECT_EQ(ahead.blows, std::vector<int>{8});
 }
 
+TEST_F(PirateAttackTest, TheCutlassReachesJustUnderThreeQuartersOfAUnitFromItsCentre) {
+    // The circle's centre is half a unit ahead; a target's near edge, its skin of 0.01
+    // included, lies 0.16 short of its centre.
+    for (auto [reach, struck] : {std::pair{0.725f, true}, std::pair{0.735f, false}}) {
+        SCOPED_TRACE(reach);
+        Arm();
+        Dummy& target = Target(PirateAt() + engine::Vec2{0.5f + 0.16f + reach, 0.0f});
+        if (struck) Queue({8.0f, 99, {}});
+        Swing();
+        EXPECT_EQ(target.blows.size(), struck ? 1u : 0u);
+    }
+}
+
 TEST_F(PirateAttackTest, AShotStrikesTheFirstThingOnTheRayInTheFacingDirection) {
     Arm({.gunDistance = 5.0f});
     const engine::Vec2 at = PirateAt();
@@ -206,6 +219,28 @@ TEST_F(PirateAttackTest, AShotStrikesTheFirstThingOnTheRayInTheFacingDirection) 
     Swing();
     EXPECT_EQ(left.blows, std::vector<int>{9});
     EXPECT_EQ(right.blows.size(), 1u);
+}
+
+TEST_F(PirateAttackTest, AShotAtPointBlankStrikesWhatHoldsTheMuzzleButNeverThePiratesOwn) {
+    Arm({.gunDistance = 5.0f});
+    const engine::Vec2 muzzle = PirateAt() + engine::Vec2{0.6f, 0.0f};
+    // Pressed against it: the ray starts inside its solid shape.
+    auto& pressed = *Box(muzzle, false, true).GetComponent<Dummy>();
+    Dummy& beyond = Target(muzzle + engine::Vec2{2.0f, 0.0f});
+    Queue({8.0f, 99, {}});
+    Swing();
+    EXPECT_EQ(pressed.blows, std::vector<int>{8});
+    EXPECT_TRUE(beyond.blows.empty());
+
+    // A part of the pirate round the muzzle is no target: the shot goes on along the ray.
+    Arm({.gunDistance = 5.0f});
+    const engine::Vec2 at = PirateAt() + engine::Vec2{0.6f, 0.0f};
+    auto& own = *Box(at, true, true, &pirate().object()).GetComponent<Dummy>();
+    Dummy& ahead = Target(at + engine::Vec2{2.0f, 0.0f});
+    Queue({9.0f, 99, {}});
+    Swing();
+    EXPECT_TRUE(own.blows.empty());
+    EXPECT_EQ(ahead.blows, std::vector<int>{9});
 }
 
 TEST_F(PirateAttackTest, AWallStopsTheShotAndTheShotSoundsAnyway) {
@@ -289,7 +324,7 @@ TEST_F(PirateAttackTest, AFrozenLevelHoldsTheAttackAndTheDeadPirateCannotStart) 
     EXPECT_EQ(pirate().state, State::dead);
 }
 
-TEST_F(PirateAttackTest, StrikingASkeletonShowsItsBarAfterTheBlowEvenWhenTheBlowKillsIt) {
+TEST_F(PirateAttackTest, StrikingASkeletonShowsItsBarAfterTheBlowAndAKillingBlowLeavesItHidden) {
     GPS::Bind(&engine);  // a kill reaches the leaderboard
     Arm();
     engine.RegisterTemplate("skeleton", [](engine::SceneObject& root) {
@@ -323,8 +358,11 @@ TEST_F(PirateAttackTest, StrikingASkeletonShowsItsBarAfterTheBlowEvenWhenTheBlow
     engine.random().Queue(0.0f);
     Swing();
     EXPECT_EQ(engine.random().QueuedCount(), 0u);
-    EXPECT_TRUE(SkeletonBarShows());
-    EXPECT_FLOAT_EQ(SkeletonBarFill(), -0.7f);
+    EXPECT_LE(copy.GetComponent<Skeleton>()->lives(), 0.0f);
+    // The death hid the bar; it stays hidden while the bones lie there and after they go.
+    EXPECT_FALSE(SkeletonBarShows());
+    driver.RunSeconds(5.0);
+    EXPECT_FALSE(SkeletonBarShows());
 }
 
 TEST_F(PirateAttackTest, TheWeaponIsRangedExactlyWhenThePirateCarriesAGun) {
