@@ -22,12 +22,13 @@ b2BodyType ToB2(BodyType type) {
 }  // namespace
 
 void Body::Describe(TypeBuilder<Body>& type) {
-    // Before colliders and joints, so they find their body already in the world.
+    // Before colliders and joints, so they find their body already in the world. Neither a
+    // mass (0 weighs by the shapes) nor a drag is ever negative: the physics refuses both.
     type.Order(-1000)
         .Field("bodyType", &Body::bodyType_)
-        .Field("mass", &Body::mass_)
+        .Field("mass", &Body::mass_, Span{0.0, kNumberLimit})
         .Field("gravityScale", &Body::gravityScale_)
-        .Field("linearDrag", &Body::linearDrag_)
+        .Field("linearDrag", &Body::linearDrag_, Span{0.0, kNumberLimit})
         .Field("fixedRotation", &Body::fixedRotation_)
         .Field("velocity", &Body::velocity_);
 }

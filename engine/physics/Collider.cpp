@@ -19,6 +19,9 @@ constexpr float kMinHalfExtent = 0.001f;
 constexpr float kCenterSlack = 1e-3f;
 constexpr float kAngleSlack = 1e-2f;  // degrees
 constexpr float kScaleSlack = 1e-5f;  // relative
+// The physics weighs a body in floats: a shape much further than this from its body's origin
+// loses its own turning inertia to rounding, which the physics treats as a broken body.
+constexpr double kMostOffset = 1e3;
 
 }  // namespace
 
@@ -153,6 +156,14 @@ void Collider::Reshape(const Placement& placement) {
 }
 
 // ---- Shapes
+
+template <class T>
+void Collider::DescribeCollider(TypeBuilder<T>& type) {
+    // After bodies, so a body is usually there to attach to.
+    type.Order(-900)
+        .Field("offset", &Collider::offset_, Span{-kMostOffset, kMostOffset})
+        .Field("isTrigger", &Collider::isTrigger_);
+}
 
 void CircleCollider::Describe(TypeBuilder<CircleCollider>& type) {
     DescribeCollider(type);

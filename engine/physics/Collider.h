@@ -49,11 +49,9 @@ protected:
 
     explicit Collider(Shape shape) : shape_(shape) {}
 
+    // The settings every shape shares; defined beside the shapes' own Describe.
     template <class T>
-    static void DescribeCollider(TypeBuilder<T>& type) {
-        // After bodies, so a body is usually there to attach to.
-        type.Order(-900).Field("offset", &Collider::offset_).Field("isTrigger", &Collider::isTrigger_);
-    }
+    static void DescribeCollider(TypeBuilder<T>& type);
 
     // Fills a shape of this collider's kind for the placement.
     virtual void WriteShape(b2Shape& shape, const Placement& placement) const = 0;
