@@ -115,7 +115,7 @@ public:
     // engine/data/FieldTraits.h: include that where Describe is defined.
     template <class Owner, class T>
     TypeBuilder& Field(std::string name, T Owner::*member, std::function<void(const C&)> check = {});
-    // A number or point whose values must lie in span, narrower than every setting's limit.
+    // A number that must lie in span, narrower than every setting's limit.
     template <class Owner, class T>
     TypeBuilder& Field(std::string name, T Owner::*member, Span span);
 

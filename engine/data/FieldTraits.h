@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -75,8 +74,8 @@ struct FieldTraits;
 // float no longer places a thing to a tenth of a unit, and nothing in the game is that large.
 inline constexpr double kNumberLimit = 1e6;
 
-// A narrower range for a setting's numbers (each part of a point), given to TypeBuilder::Field
-// where a subsystem needs one: a body's mass is never negative.
+// A narrower range for a number setting, given to TypeBuilder::Field where a subsystem needs
+// one: a body's mass is never negative.
 struct Span {
     double lowest;
     double highest;
@@ -272,11 +271,10 @@ public:
     nlohmann::json Get(const Component& component) const override {
         return FieldTraits<T>::ToJson(Of(component));
     }
-    // A value outside the span is refused before the component sees it.
+    // A number outside the span is refused before the component sees it.
     void Set(Component& component, const nlohmann::json& value, const FieldContext* context) const override {
-        if (span_ && !InSpan(value))
-            throw FieldError("expected " + std::string(kPoint ? "[x, y] with each part" : "a number") + " " +
-                             span_->Text());
+        if (span_ && value.is_number() && !span_->Holds(value.get<double>()))
+            throw FieldError("expected a number " + span_->Text());
         FieldTraits<T>::FromJson(value, Of(component), context);
     }
     void Copy(const Component& from, Component& to) const override { Of(to) = Of(from); }
@@ -290,13 +288,6 @@ public:
     }
 
 private:
-    static constexpr bool kPoint = std::is_same_v<T, Vec2>;
-    // Only the numbers in value: what is not a number is for FromJson to refuse.
-    bool InSpan(const nlohmann::json& value) const {
-        auto holds = [&](const nlohmann::json& part) { return !part.is_number() || span_->Holds(part.get<double>()); };
-        if (kPoint && value.is_array()) return std::all_of(value.begin(), value.end(), holds);
-        return holds(value);
-    }
     T& Of(Component& component) const { return static_cast<C&>(component).*member_; }
     const T& Of(const Component& component) const { return static_cast<const C&>(component).*member_; }
     T C::*member_;
@@ -318,8 +309,7 @@ template <class C>
 template <class Owner, class T>
 TypeBuilder<C>& TypeBuilder<C>::Field(std::string name, T Owner::*member, Span span) {
     static_assert(std::is_base_of_v<Owner, C>);
-    static_assert(std::is_same_v<T, Vec2> || (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>),
-                  "a span narrows numbers and points only");
+    static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>, "a span narrows numbers only");
     T C::*own = member;
     type_.fields.push_back(std::make_unique<MemberField<C, T>>(std::move(name), own, nullptr, span));
     return *this;

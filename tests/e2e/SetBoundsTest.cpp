@@ -22,7 +22,7 @@ INSTANTIATE_TEST_SUITE_P(
     Script, SetOutOfBounds,
     ::testing::Values(OutOfBounds{"set @Pirate Body.mass 3.5e38", "mass: expected a number from 0 to 1000000"},
                       OutOfBounds{"set @Pirate CircleCollider.offset [1e38, 0]",
-                                  "offset: expected [x, y] with each part from -1000 to 1000"},
+                                  "offset: expected a number from -1000000 to 1000000"},
                       OutOfBounds{"set @Pirate Animator.speed 1e38",
                                   "speed: expected a number from -1000000 to 1000000"}));
 
