@@ -95,7 +95,7 @@ struct ScalarFieldTraits {
             if (!json.is_boolean()) throw FieldError("expected true or false");
         } else if constexpr (std::is_integral_v<T>) {
             if (!json.is_number_integer()) throw FieldError("expected an integer");
-            ReadNumber(json);
+            ReadNumber(json);  // within the limit too
         } else if constexpr (std::is_floating_point_v<T>) {
             value = static_cast<T>(ReadNumber(json));
             return;

@@ -15,8 +15,8 @@
 #include "engine/system/Log.h"
 #include "game/GameComponents.h"
 #include "game/enemies/Skeleton.h"
-#include "game/services/GPS.h"
 #include "game/pirate/PirateStats.h"
+#include "game/services/GPS.h"
 
 namespace game::testing {
 namespace {
@@ -39,7 +39,7 @@ std::string Scene(const std::string& objects) { return "{\"objects\": [\n" + obj
 // Scenes written as files into a content folder of their own, with the game's components, a
 // pirate template that lacks a controller, a template that carries all a pirate needs but the
 // pirate himself, and an animator whose clip runs at 1e38 frames a second.
-class ContentFaults : public GameTest {
+class BrokenContent : public GameTest {
 protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
@@ -78,7 +78,7 @@ protected:
 private:
     // Apart from every other run, parallel or not.
     std::filesystem::path root_ =
-        std::filesystem::temp_directory_path() / ("content-faults-" + std::to_string(std::random_device{}()));
+        std::filesystem::temp_directory_path() / ("broken-content-" + std::to_string(std::random_device{}()));
     engine::ContentLibrary library_{root_};
 };
 
@@ -89,7 +89,7 @@ struct Refused {
 };
 void PrintTo(const Refused& refused, std::ostream* out) { *out << refused.name; }
 
-class RefusedContent : public ContentFaults, public ::testing::WithParamInterface<Refused> {};
+class RefusedContent : public BrokenContent, public ::testing::WithParamInterface<Refused> {};
 
 TEST_P(RefusedContent, IsAContentErrorAtItsPlace) {
     try {
@@ -153,7 +153,7 @@ struct Guarded {
 };
 void PrintTo(const Guarded& guarded, std::ostream* out) { *out << guarded.name; }
 
-class GuardedContent : public ContentFaults, public ::testing::WithParamInterface<Guarded> {};
+class GuardedContent : public BrokenContent, public ::testing::WithParamInterface<Guarded> {};
 
 TEST_P(GuardedContent, LoadsAndPlays) {
     Play(GetParam().scene);
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Outside a level no pirate is known to the skeleton: it neither follows nor strikes the one
 // standing in its reach.
-TEST_F(ContentFaults, ASkeletonOutsideALevelNeitherFollowsNorStrikes) {
+TEST_F(BrokenContent, ASkeletonOutsideALevelNeitherFollowsNorStrikes) {
     Play(Scene(std::string(kSkeleton) + ",\n" + kPirate + ",\n" + kGround));
     const engine::SceneObject& skeleton = engine.FindFirst<Skeleton>()->object();
     EXPECT_EQ(skeleton.transform().position(), engine::Vec2(0.0f, 0.0f));
