@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 // Frame boundaries are sums of float deltas; a step that lands within this of one has reached it.
 constexpr double kBoundarySlack = 1e-6;
+// Frames one update may walk; time past them is dropped, as the frame clock drops a stall, so
+// no speed or frame rate can hold a frame up. A clip at a sane speed passes a few in 0.1 s.
+constexpr int kMostStepsPerUpdate = 64;
 }  // namespace
 
 void Animator::Describe(TypeBuilder<Animator>& type) {
@@ -118,6 +121,7 @@ void Animator::Enter(const State& state) {
 void Animator::Advance(double seconds) {
     TakeTransition();
     double remaining = seconds;
+    int steps = 0;
     while (state_) {
         const uint64_t entries = entries_;
         if (entryPending_) {
@@ -134,6 +138,7 @@ void Animator::Advance(double seconds) {
             frameTime_ += remaining;
             break;
         }
+        if (steps++ == kMostStepsPerUpdate) break;
         remaining = std::max(0.0, remaining - left);
         frameTime_ = 0.0;
 

@@ -21,7 +21,8 @@ namespace engine {
 //
 // Frame events are called during the animator's update, each time playback reaches their
 // frame: frame 0 on entering a state and on every pass of a looping clip. A long frame walks
-// every frame it passes, in order. An event that changes the state ends that update's walk.
+// every frame it passes, in order, up to 64 an update (the rest of its time is dropped). An
+// event that changes the state ends that update's walk.
 class Animator : public Behaviour {
 public:
     static constexpr const char* kTypeName = "Animator";

@@ -7,6 +7,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/LevelLayout.h"
 #include "engine/content/TemplateCycle.h"
+#include "engine/core/Partners.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Suggestions.h"
 #include "engine/data/KnownMembers.h"
@@ -21,7 +22,8 @@ std::string Joined(const std::vector<std::string>& names) {
 }
 
 // One file's worth of objects: built first, then their settings, so references may point
-// forward, then the names their settings hold are checked against everything built.
+// forward, then the names their settings hold and the partners their components need are
+// checked against everything built.
 class SceneFileLoader final : public FieldContext {
 public:
     // building: the template this file is, or empty for a scene.
@@ -107,6 +109,12 @@ private:
         const nlohmann::json* value;
     };
 
+    // A component the file names, at its entry's type.
+    struct Named {
+        Component* component;
+        const nlohmann::json* type;
+    };
+
     void RequireEntryMembers(const nlohmann::json& entry) const {
         RequireKnownMembers(
             doc_, entry,
@@ -186,6 +194,7 @@ private:
         } else {
             component = &object.AddComponent(*type);
         }
+        named_.push_back({component, &typeValue});
         for (const auto& [key, value] : entry.items()) {
             if (key == "type") continue;
             if (key == "enabled") {
@@ -297,12 +306,15 @@ private:
         }
     }
 
-    // Every setting in place first, so the checks see the file as built.
+    // Every setting in place first, so the checks see the file as built. A component the file
+    // names on a copy is checked on the copy, with everything the copy brought.
     void ApplySettings() {
         for (const Setting& setting : settings_)
             Reporting(setting, [&] { setting.field->Set(*setting.component, *setting.value, this); });
         for (const Setting& setting : settings_)
             Reporting(setting, [&] { setting.field->Check(*setting.component, *setting.value); });
+        for (const Named& named : named_)
+            if (auto missing = MissingPartners(*named.component)) throw doc_.ErrorAt(*named.type, *missing);
     }
 
     template <class Step>
@@ -330,6 +342,7 @@ private:
     std::map<std::string, JsonDocument> lists_;
     std::vector<SceneObject*> roots_;
     std::vector<Setting> settings_;
+    std::vector<Named> named_;
 };
 
 }  // namespace

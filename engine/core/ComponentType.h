@@ -16,6 +16,7 @@ namespace engine {
 class Component;
 class Behaviour;
 class Collider;
+struct Span;
 
 // The moments at which the engine calls a behaviour. A type is called only for those it overrides.
 enum class Moment : uint32_t {
@@ -31,8 +32,20 @@ enum class Moment : uint32_t {
     Disable = 1u << 9,
 };
 
+// Where a component looks for a partner, as its own lookups do: on its object only, or also
+// below it (through active children, as GetComponentInChildren), or also above it (its parents).
+enum class Reach { Object, ObjectOrBelow, ObjectOrAbove };
+
+// A partner type that a component type cannot work without (TypeBuilder::Needs).
+struct PartnerNeed {
+    std::string typeName;
+    Reach reach;
+    std::function<bool(const Component&)> is;  // the component is a partner of that type
+};
+
 // What the engine knows of one component type: its name in data, its creation order,
-// which moments it overrides, and its scene settings (which are also what a copy copies).
+// which moments it overrides, its scene settings (which are also what a copy copies) and the
+// partners it needs.
 class ComponentType {
 public:
     std::string name;
@@ -43,6 +56,7 @@ public:
     std::vector<std::unique_ptr<FieldInfo>> fields;
     // Public operations that data may name: button bindings, animation events.
     std::vector<std::pair<std::string, std::function<void(Component&)>>> operations;
+    std::vector<PartnerNeed> needs;
 
     bool Has(Moment moment) const { return (moments & static_cast<uint32_t>(moment)) != 0; }
     // Null when the type has no operation of that name.
@@ -101,6 +115,9 @@ public:
     // engine/data/FieldTraits.h: include that where Describe is defined.
     template <class Owner, class T>
     TypeBuilder& Field(std::string name, T Owner::*member, std::function<void(const C&)> check = {});
+    // A number that must lie in span, narrower than every setting's limit.
+    template <class Owner, class T>
+    TypeBuilder& Field(std::string name, T Owner::*member, Span span);
 
     // A public member function without arguments, callable by name (may belong to a base of C).
     template <class Owner>
@@ -109,6 +126,16 @@ public:
         type_.operations.emplace_back(std::move(name), [operation](Component& component) {
             (static_cast<C&>(component).*operation)();
         });
+        return *this;
+    }
+
+    // A partner of type P the component cannot work without, where it looks for it. Checked
+    // once a scene or template file is built: a missing partner is a content error at the
+    // component's entry. Objects built in code are not checked.
+    template <class P>
+    TypeBuilder& Needs(Reach reach = Reach::Object) {
+        type_.needs.push_back(
+            {P::kTypeName, reach, [](const Component& component) { return dynamic_cast<const P*>(&component); }});
         return *this;
     }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -69,6 +70,23 @@ public:
 template <class T, class Enable = void>
 struct FieldTraits;
 
+// Every number a setting holds is finite and at most this far from zero: past a million a
+// float no longer places a thing to a tenth of a unit, and nothing in the game is that large.
+inline constexpr double kNumberLimit = 1e6;
+
+// A narrower range for a number setting, given to TypeBuilder::Field where a subsystem needs
+// one: a body's mass is never negative.
+struct Span {
+    double lowest;
+    double highest;
+    bool Holds(double value) const { return value >= lowest && value <= highest; }
+    // "from 0 to 1000000"
+    std::string Text() const;
+};
+
+// What json holds as a number of a setting: finite and within kNumberLimit; throws FieldError.
+double ReadNumber(const nlohmann::json& json);
+
 template <class T>
 struct ScalarFieldTraits {
     static nlohmann::json ToJson(const T& value) { return value; }
@@ -77,8 +95,10 @@ struct ScalarFieldTraits {
             if (!json.is_boolean()) throw FieldError("expected true or false");
         } else if constexpr (std::is_integral_v<T>) {
             if (!json.is_number_integer()) throw FieldError("expected an integer");
+            ReadNumber(json);  // within the limit too
         } else if constexpr (std::is_floating_point_v<T>) {
-            if (!json.is_number()) throw FieldError("expected a number");
+            value = static_cast<T>(ReadNumber(json));
+            return;
         } else {
             if (!json.is_string()) throw FieldError("expected a string");
         }
@@ -135,7 +155,9 @@ struct FieldTraits<Vec2> {
     static void FromJson(const nlohmann::json& json, Vec2& value, const FieldContext*) {
         if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number())
             throw FieldError("expected [x, y]");
-        value = {json[0].get<float>(), json[1].get<float>()};
+        float parts[2];
+        for (size_t i = 0; i < 2; ++i) AtPart(json[i], [&] { parts[i] = static_cast<float>(ReadNumber(json[i])); });
+        value = {parts[0], parts[1]};
     }
     static void Remap(Vec2&, const RefRemap&) {}
 };
@@ -162,7 +184,7 @@ struct FieldTraits<Color> {
         float channels[4] = {1, 1, 1, 1};
         for (size_t i = 0; i < json.size(); ++i) {
             if (!json[i].is_number()) throw FieldError("expected colour channels as numbers");
-            channels[i] = json[i].get<float>();
+            AtPart(json[i], [&] { channels[i] = static_cast<float>(ReadNumber(json[i])); });
         }
         color = {channels[0], channels[1], channels[2], channels[3]};
     }
@@ -240,14 +262,19 @@ public:
 template <class C, class T>
 class MemberField final : public SettingField {
 public:
-    // check, when given, looks at the whole component once its file is built (see Check).
-    MemberField(std::string name, T C::*member, std::function<void(const C&)> check = {})
-        : SettingField(std::move(name)), member_(member), check_(std::move(check)) {}
+    // check, when given, looks at the whole component once its file is built (see Check);
+    // span, when given, narrows the numbers the setting accepts.
+    MemberField(std::string name, T C::*member, std::function<void(const C&)> check = {},
+                std::optional<Span> span = {})
+        : SettingField(std::move(name)), member_(member), check_(std::move(check)), span_(span) {}
 
     nlohmann::json Get(const Component& component) const override {
         return FieldTraits<T>::ToJson(Of(component));
     }
+    // A number outside the span is refused before the component sees it.
     void Set(Component& component, const nlohmann::json& value, const FieldContext* context) const override {
+        if (span_ && value.is_number() && !span_->Holds(value.get<double>()))
+            throw FieldError("expected a number " + span_->Text());
         FieldTraits<T>::FromJson(value, Of(component), context);
     }
     void Copy(const Component& from, Component& to) const override { Of(to) = Of(from); }
@@ -265,6 +292,7 @@ private:
     const T& Of(const Component& component) const { return static_cast<const C&>(component).*member_; }
     T C::*member_;
     std::function<void(const C&)> check_;
+    std::optional<Span> span_;
 };
 
 // Every field is made here, so every field of a type is a SettingField.
@@ -274,6 +302,16 @@ TypeBuilder<C>& TypeBuilder<C>::Field(std::string name, T Owner::*member, std::f
     static_assert(std::is_base_of_v<Owner, C>);
     T C::*own = member;
     type_.fields.push_back(std::make_unique<MemberField<C, T>>(std::move(name), own, std::move(check)));
+    return *this;
+}
+
+template <class C>
+template <class Owner, class T>
+TypeBuilder<C>& TypeBuilder<C>::Field(std::string name, T Owner::*member, Span span) {
+    static_assert(std::is_base_of_v<Owner, C>);
+    static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>, "a span narrows numbers only");
+    T C::*own = member;
+    type_.fields.push_back(std::make_unique<MemberField<C, T>>(std::move(name), own, nullptr, span));
     return *this;
 }
 

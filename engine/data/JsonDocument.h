@@ -49,7 +49,7 @@ public:
         try {
             FieldTraits<T>::FromJson(value, read, nullptr);
         } catch (const FieldError& error) {
-            throw ErrorAt(value, error.what());
+            throw ErrorAt(error.at && Holds(*error.at) ? *error.at : value, error.what());
         }
         return read;
     }

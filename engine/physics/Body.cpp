@@ -1,11 +1,14 @@
 #include "engine/physics/Body.h"
 
+#include <vector>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneTree.h"
 #include "engine/data/FieldTraits.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/Weighing.h"
 
 namespace engine {
 namespace {
@@ -22,12 +25,13 @@ b2BodyType ToB2(BodyType type) {
 }  // namespace
 
 void Body::Describe(TypeBuilder<Body>& type) {
-    // Before colliders and joints, so they find their body already in the world.
+    // Before colliders and joints, so they find their body already in the world. Neither a
+    // mass (0 weighs by the shapes) nor a drag is ever negative: the physics refuses both.
     type.Order(-1000)
         .Field("bodyType", &Body::bodyType_)
-        .Field("mass", &Body::mass_)
+        .Field("mass", &Body::mass_, Span{0.0, kNumberLimit})
         .Field("gravityScale", &Body::gravityScale_)
-        .Field("linearDrag", &Body::linearDrag_)
+        .Field("linearDrag", &Body::linearDrag_, Span{0.0, kNumberLimit})
         .Field("fixedRotation", &Body::fixedRotation_)
         .Field("velocity", &Body::velocity_);
 }
@@ -106,30 +110,15 @@ void Body::OnDestroy() {
 void Body::ApplyMass() {
     b2Body* body = link_.body;
     if (!body || body->GetType() != b2_dynamicBody) return;
-    body->ResetMassData();
-    if (mass_ <= 0.0f) return;
-    float area = 0.0f;
+    std::vector<physics::ShapeWeight> shapes;
     for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-        b2MassData part;
-        fixture->GetMassData(&part);
-        area += part.mass;
+        const Collider& collider = *physics::ColliderOf(*fixture);
+        shapes.push_back(collider.Weigh(collider.placement_));
     }
-    b2MassData wanted;
-    wanted.mass = mass_;
-    if (area > 0.0f) {
-        // Keep the shapes' balance (centre, spread) but scale it to the wanted mass.
-        b2MassData fromArea;
-        body->GetMassData(&fromArea);
-        float toCenter = b2Dot(fromArea.center, fromArea.center);
-        float aboutCenter = fromArea.I - fromArea.mass * toCenter;
-        wanted.center = fromArea.center;
-        wanted.I = aboutCenter * (mass_ / fromArea.mass) + mass_ * toCenter;
-    } else {
-        // Nothing to go by: spin like a small disc.
-        wanted.center = b2Vec2_zero;
-        wanted.I = 0.125f * mass_;
-    }
-    body->SetMassData(&wanted);
+    if (auto weighed = physics::WeighBody(shapes, mass_))
+        body->SetMassData(&*weighed);
+    else
+        body->ResetMassData();  // weightless: the physics' own default
 }
 
 void Body::SetBodyType(BodyType type) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneTree.h"
@@ -9,12 +10,16 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/Weighing.h"
 
 namespace engine {
 namespace {
 
-// Box2D cannot weigh a box without area.
+// A box without area is no shape to the physics.
 constexpr float kMinHalfExtent = 0.001f;
+// However its object is scaled, a shape reaches at most this far from its centre: past it the
+// physics' collision maths fails.
+constexpr float kMostReach = static_cast<float>(kNumberLimit);
 // Far below anything visible, above float rounding even a few thousand units from the origin.
 constexpr float kCenterSlack = 1e-3f;
 constexpr float kAngleSlack = 1e-2f;  // degrees
@@ -97,7 +102,8 @@ void Collider::Attach() {
     WriteShape(shape, placement_);
     b2FixtureDef def;
     def.shape = &shape;
-    def.density = 1.0f;
+    // Weightless to the physics, which would weigh it in floats: its body weighs it (ApplyMass).
+    def.density = 0.0f;
     def.isSensor = isTrigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixture_ = target->CreateFixture(&def);
@@ -154,6 +160,12 @@ void Collider::Reshape(const Placement& placement) {
 
 // ---- Shapes
 
+template <class T>
+void Collider::DescribeCollider(TypeBuilder<T>& type) {
+    // After bodies, so a body is usually there to attach to.
+    type.Order(-900).Field("offset", &Collider::offset_).Field("isTrigger", &Collider::isTrigger_);
+}
+
 void CircleCollider::Describe(TypeBuilder<CircleCollider>& type) {
     DescribeCollider(type);
     type.Field("radius", &CircleCollider::radius_);
@@ -164,11 +176,21 @@ void CircleCollider::SetRadius(float radius) {
     RefreshShape();
 }
 
+float CircleCollider::ScaledRadius(const Placement& placement) const {
+    float scale = std::max(std::abs(placement.scale.x), std::abs(placement.scale.y));
+    return std::clamp(radius_ * scale, 0.0f, kMostReach);
+}
+
 void CircleCollider::WriteShape(b2Shape& shape, const Placement& placement) const {
     auto& circle = static_cast<b2CircleShape&>(shape);
-    float scale = std::max(std::abs(placement.scale.x), std::abs(placement.scale.y));
-    circle.m_radius = std::max(0.0f, radius_ * scale);
+    circle.m_radius = ScaledRadius(placement);
     circle.m_p = physics::ToB2(placement.center);
+}
+
+physics::ShapeWeight CircleCollider::Weigh(const Placement& placement) const {
+    const double radius = ScaledRadius(placement);
+    const double mass = std::numbers::pi * radius * radius;
+    return {mass, placement.center.x, placement.center.y, 0.5 * mass * radius * radius};
 }
 
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
@@ -181,11 +203,24 @@ void BoxCollider::SetSize(Vec2 size) {
     RefreshShape();
 }
 
+Vec2 BoxCollider::HalfExtents(const Placement& placement) const {
+    return {std::clamp(std::abs(size_.x * placement.scale.x) * 0.5f, kMinHalfExtent, kMostReach),
+            std::clamp(std::abs(size_.y * placement.scale.y) * 0.5f, kMinHalfExtent, kMostReach)};
+}
+
 void BoxCollider::WriteShape(b2Shape& shape, const Placement& placement) const {
     auto& box = static_cast<b2PolygonShape&>(shape);
-    float halfWidth = std::max(kMinHalfExtent, std::abs(size_.x * placement.scale.x) * 0.5f);
-    float halfHeight = std::max(kMinHalfExtent, std::abs(size_.y * placement.scale.y) * 0.5f);
-    box.SetAsBox(halfWidth, halfHeight, physics::ToB2(placement.center), placement.angle * physics::kRadiansPerDegree);
+    const Vec2 half = HalfExtents(placement);
+    box.SetAsBox(half.x, half.y, physics::ToB2(placement.center), placement.angle * physics::kRadiansPerDegree);
+}
+
+physics::ShapeWeight BoxCollider::Weigh(const Placement& placement) const {
+    // Turning does not change a box's inertia about its centre.
+    const Vec2 half = HalfExtents(placement);
+    const double halfWidth = half.x, halfHeight = half.y;
+    const double mass = 4.0 * halfWidth * halfHeight;
+    return {mass, placement.center.x, placement.center.y,
+            mass * (halfWidth * halfWidth + halfHeight * halfHeight) / 3.0};
 }
 
 }  // namespace engine

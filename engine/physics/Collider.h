@@ -14,6 +14,9 @@ class b2Shape;
 namespace engine {
 
 class Body;
+namespace physics {
+struct ShapeWeight;
+}
 
 // A shape in the physics world. It moves with the nearest Body on its object or above it;
 // with none it stands still at its object (code may still move the object). A trigger
@@ -49,14 +52,14 @@ protected:
 
     explicit Collider(Shape shape) : shape_(shape) {}
 
+    // The settings every shape shares; defined beside the shapes' own Describe.
     template <class T>
-    static void DescribeCollider(TypeBuilder<T>& type) {
-        // After bodies, so a body is usually there to attach to.
-        type.Order(-900).Field("offset", &Collider::offset_).Field("isTrigger", &Collider::isTrigger_);
-    }
+    static void DescribeCollider(TypeBuilder<T>& type);
 
     // Fills a shape of this collider's kind for the placement.
     virtual void WriteShape(b2Shape& shape, const Placement& placement) const = 0;
+    // What that shape weighs; the physics gets weightless shapes, and the body weighs them.
+    virtual physics::ShapeWeight Weigh(const Placement& placement) const = 0;
     // For subclasses after a size setting changed.
     void RefreshShape();
 
@@ -89,14 +92,17 @@ public:
 
     CircleCollider() : Collider(Shape::Circle) {}
 
-    // Scaled by the larger of the object's scale components.
+    // Scaled by the larger of the object's scale components, to at most a million units.
     float radius() const { return radius_; }
     void SetRadius(float radius);
 
 protected:
     void WriteShape(b2Shape& shape, const Placement& placement) const override;
+    physics::ShapeWeight Weigh(const Placement& placement) const override;
 
 private:
+    float ScaledRadius(const Placement& placement) const;
+
     float radius_ = 0.5f;
 };
 
@@ -107,14 +113,18 @@ public:
 
     BoxCollider() : Collider(Shape::Box) {}
 
-    // Full width and height, scaled by the object's scale and turned with the object.
+    // Full width and height, scaled by the object's scale (to at most two million units) and
+    // turned with the object.
     Vec2 size() const { return size_; }
     void SetSize(Vec2 size);
 
 protected:
     void WriteShape(b2Shape& shape, const Placement& placement) const override;
+    physics::ShapeWeight Weigh(const Placement& placement) const override;
 
 private:
+    Vec2 HalfExtents(const Placement& placement) const;
+
     Vec2 size_{1.0f, 1.0f};
 };
 

@@ -35,7 +35,10 @@ constexpr double kRemoveAfterDeath = 4.0;
 }  // namespace
 
 void Skeleton::Describe(engine::TypeBuilder<Skeleton>& type) {
-    type.Field("bonesParticles", &Skeleton::bonesParticles)
+    type.Needs<engine::SpriteRenderer>(engine::Reach::ObjectOrBelow)
+        .Needs<engine::Animator>(engine::Reach::ObjectOrBelow)
+        .Needs<SkeletonAudio>(engine::Reach::ObjectOrBelow)
+        .Field("bonesParticles", &Skeleton::bonesParticles)
         .Field("speed", &Skeleton::speed)
         .Field("damage", &Skeleton::damage)
         .Field("doFollowAfterDetect", &Skeleton::doFollowAfterDetect)
@@ -64,6 +67,8 @@ void Skeleton::OnStart() {
 }
 
 void Skeleton::OnPhysicsStep() {
+    // Outside a level no pirate is known: nobody to face or follow.
+    if (!ResourceHolder::pirate) return;
     const engine::Vec2 pirateAt = ResourceHolder::pirate->transform().position();
     const engine::Vec2 at = transform().position();
     dirX = pirateAt.x - kFacingBias < at.x ? -1 : 1;
@@ -104,7 +109,8 @@ engine::Routine Skeleton::Attack() {
         if (tree().random().Range(0, kAttackRolls) < kAttackMisses) continue;
         skeletonAudio->Play(SoundType::Attack);
         animator->Play("attack");
-        ResourceHolder::pirate->TakeDamage(CaculateAttackAmount());
+        // Outside a level no pirate is known, and the blow lands on nobody.
+        if (ResourceHolder::pirate) ResourceHolder::pirate->TakeDamage(CaculateAttackAmount());
     }
 }
 

@@ -33,7 +33,15 @@ constexpr ModeSetup kShipSetup{1.8f, 0.8f};
 }  // namespace
 
 void Pirate::Describe(engine::TypeBuilder<Pirate>& type) {
-    type.Field("number", &Pirate::number).Field("myName", &Pirate::myName);
+    // The level decides the mode at run time, so a pirate carries both controllers.
+    type.Needs<engine::Body>()
+        .Needs<PirateStats>()
+        .Needs<PirateAudio>()
+        .Needs<PirateAttackProcessor>()
+        .Needs<PlatformerHandle>()
+        .Needs<ShipHandle>()
+        .Field("number", &Pirate::number)
+        .Field("myName", &Pirate::myName);
 }
 
 void Pirate::OnCreate() {

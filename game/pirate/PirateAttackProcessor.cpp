@@ -30,7 +30,8 @@ constexpr float kCriticalFloor = 0.6f;
 }  // namespace
 
 void PirateAttackProcessor::Describe(engine::TypeBuilder<PirateAttackProcessor>& type) {
-    type.Field("attackDelay", &PirateAttackProcessor::attackDelay)
+    type.Needs<Pirate>(engine::Reach::ObjectOrAbove)
+        .Field("attackDelay", &PirateAttackProcessor::attackDelay)
         .Field("delayAfterHit", &PirateAttackProcessor::delayAfterHit)
         .Field("distanceToWeapon", &PirateAttackProcessor::distanceToWeapon);
 }

@@ -18,7 +18,8 @@
 namespace game {
 
 void PirateStats::Describe(engine::TypeBuilder<PirateStats>& type) {
-    type.Field("maxHealth", &PirateStats::maxHealth)
+    type.Needs<Pirate>(engine::Reach::ObjectOrAbove)
+        .Field("maxHealth", &PirateStats::maxHealth)
         .Field("damage", &PirateStats::damage)
         .Field("protection", &PirateStats::protection)
         .Field("specialDamage", &PirateStats::specialDamage)

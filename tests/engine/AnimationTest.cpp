@@ -300,4 +300,17 @@ TEST_F(AnimatorTest, SpeedScalesPlaybackAndSettingsAreReadFromData) {
     EXPECT_EQ(1, animator->currentFrame());
 }
 
+// At the fastest speed data allows, an update would pass tens of thousands of frames: it walks
+// at most 64 (after frame 0's entry events), drops the rest of its time, and the next walks on.
+TEST_F(AnimatorTest, AnUpdateWalksABoundedNumberOfFrames) {
+    animator->Play("run");
+    engine::FindSetting(engine::TypeOf<Animator>(), "speed")->Set(*animator, 1e6, nullptr);
+    for (int update = 0; update < 2; ++update) {
+        driver.RunFrames(1);
+        const size_t steps = TakeCalls().size();  // "Step" on every frame 0 of the two-frame loop
+        EXPECT_GT(steps, 0u);
+        EXPECT_LE(steps, 1u + 64u / 2u);
+    }
+}
+
 }  // namespace

@@ -147,6 +147,7 @@ private:
                   {{"type", "Pirate"}, {"number", 0}, {"myName", "Tester"}},
                   {{"type", "PirateStats"}, {"maxHealth", 100}},
                   {{"type", "PirateAudio"}},
+                  {{"type", "PirateAttackProcessor"}},
                   {{"type", "PlatformerHandle"}},
                   {{"type", "ShipHandle"}}}},
                 // A trigger of the pirate's own, well ahead of his body.
