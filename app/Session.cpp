@@ -65,7 +65,15 @@ void RequireWritable(const std::string& path) {
 
 Session::Session(const Options& options)
     : options_(options), content_(engine::ContentDirectory()) {
+    // The files the command line names first, so a bad one opens no window.
     if (!options_.screenshot.empty()) OpenNamedBy("--screenshot", [&] { RequireWritable(options_.screenshot); });
+    auto openPrefs = [this] {
+        return std::make_unique<engine::PreferencesStore>(
+            options_.prefs ? *options_.prefs : engine::PreferencesStore::DefaultPath());
+    };
+    engine_.SetPreferences(options_.prefs ? OpenNamedBy("--prefs", openPrefs) : openPrefs());
+    trace_ = OpenNamedBy("--trace", [&] { return std::make_unique<Trace>(engine_, options_.trace); });
+
     game::ProcessState::Reset();
     if (options_.headless)
         frontEnd_ = std::make_unique<engine::HeadlessFrontEnd>(options_.size);
@@ -75,15 +83,10 @@ Session::Session(const Options& options)
     engine_.device().screenSize = frontEnd_->screenSize();
     drawHook_ = engine_.AddHook(engine::FramePhase::Draw, [this] { frontEnd_->DrawFrame(engine_); });
 
-    auto openPrefs = [path = options_.prefs.value_or(engine::PreferencesStore::DefaultPath())] {
-        return std::make_unique<engine::PreferencesStore>(path);
-    };
-    engine_.SetPreferences(options_.prefs ? OpenNamedBy("--prefs", openPrefs) : openPrefs());
     ConfigureDevice();
     uint64_t seed = options_.seed.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine_.random().Seed(seed);
-    trace_ = OpenNamedBy("--trace", [&] { return std::make_unique<Trace>(engine_, options_.trace); });
     ConnectServices(engine_, engine::GameConfig::Read(content_.Load("config.json")), *trace_);
 
     game::RegisterGameComponents();
