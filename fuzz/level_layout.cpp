@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz::FuzzedGame game("layouts");
     auto engine = game.Start(data, size);
     try {
-        auto layout = engine::ReadLevelLayout(game.library().Load(game.file()), fuzz::FuzzedGame::kName, game.library());
+        const engine::ContentLibrary& library = game.library();
+        auto layout = engine::ReadLevelLayout(library.Load(game.file()), fuzz::FuzzedGame::kName, library);
         engine::BuildLevelLayout(*engine, engine->CreateObject("Level"), *layout);
     } catch (const engine::ContentError&) {
     }
