@@ -20,14 +20,14 @@ long long ParseWhole(std::string_view option, const std::string& text, long long
         used = 0;
     }
     if (text.empty() || used != text.size() || value < least || value > most)
-        throw std::invalid_argument(std::string(option) + " wants a whole number from " + std::to_string(least) +
+        throw OptionError(std::string(option) + " wants a whole number from " + std::to_string(least) +
                                     " to " + std::to_string(most) + ", not '" + text + "'");
     return value;
 }
 
 engine::SizeI ParseSize(const std::string& text) {
     size_t x = text.find('x');
-    if (x == std::string::npos) throw std::invalid_argument("--size wants WIDTHxHEIGHT, not '" + text + "'");
+    if (x == std::string::npos) throw OptionError("--size wants WIDTHxHEIGHT, not '" + text + "'");
     int w = static_cast<int>(ParseWhole("--size", text.substr(0, x), 16, 8192));
     int h = static_cast<int>(ParseWhole("--size", text.substr(x + 1), 16, 8192));
     return {w, h};
@@ -36,7 +36,7 @@ engine::SizeI ParseSize(const std::string& text) {
 std::string ParseLanguage(const std::string& text) {
     bool letters = text.size() >= 2 && text.size() <= 3;
     for (char c : text) letters = letters && std::islower(static_cast<unsigned char>(c));
-    if (!letters) throw std::invalid_argument("--language wants a code like en, ru or pt, not '" + text + "'");
+    if (!letters) throw OptionError("--language wants a code like en, ru or pt, not '" + text + "'");
     return text;
 }
 
@@ -78,7 +78,7 @@ Options ParseCommandLine(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&]() -> std::string {
-            if (i + 1 >= argc) throw std::invalid_argument(std::string(arg) + " needs a value");
+            if (i + 1 >= argc) throw OptionError(std::string(arg) + " needs a value");
             return argv[++i];
         };
         if (arg == "--headless") options.headless = true;
@@ -96,10 +96,10 @@ Options ParseCommandLine(int argc, const char* const* argv) {
         else if (arg == "--screenshot") options.screenshot = value();
         else if (arg == "--help") options.help = true;
         else if (arg == "--version") options.version = true;
-        else throw std::invalid_argument("unknown option " + std::string(arg));
+        else throw OptionError("unknown option " + std::string(arg));
     }
     if (options.headless && options.script.empty() && options.frames < 0)
-        throw std::invalid_argument("--headless needs --script FILE or --frames N: nobody could close it");
+        throw OptionError("--headless needs --script FILE or --frames N: nobody could close it");
     return options;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/math/Rect.h"
@@ -26,7 +27,14 @@ struct Options {
     bool version = false;
 };
 
-// Throws std::invalid_argument naming the bad option.
+// A command line the game cannot run with, found while reading it or when a file it names
+// cannot be written: the process exits with 2.
+class OptionError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// Throws OptionError naming the bad option.
 Options ParseCommandLine(int argc, const char* const* argv);
 const char* Usage();
 // Usage() and the script commands.

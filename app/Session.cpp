@@ -1,7 +1,11 @@
 #include "app/Session.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
 
 #include "app/demo/DemoBehaviours.h"
 #include "app/script/PlayProbe.h"
@@ -36,10 +40,42 @@ void ConnectServices(engine::Engine& engine, const engine::GameConfig& config, T
     engine.ads().SetEventListener([&trace](const std::string& op) { trace.Write("ad", {{"op", op}}); });
 }
 
+// A file that the command line names and that cannot be opened is a bad argument, not a
+// failure of the run.
+template <class Open>
+auto OpenNamedBy(const char* option, Open open) {
+    try {
+        return open();
+    } catch (const std::runtime_error& error) {
+        throw OptionError(std::string(option) + ": " + error.what());
+    }
+}
+
+// Opens the file as the shot will, without emptying one that exists or leaving one behind, so
+// that a path that cannot be written is refused before the run rather than after it.
+void RequireWritable(const std::string& path) {
+    bool existed = std::filesystem::exists(path);
+    std::FILE* file = std::fopen(path.c_str(), "a");
+    if (!file) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+    std::fclose(file);
+    if (!existed) std::filesystem::remove(path);
+}
+
 }  // namespace
 
 Session::Session(const Options& options)
     : options_(options), content_(engine::ContentDirectory()) {
+    // The files the command line names first, so a bad one opens no window.
+    if (!options_.screenshot.empty()) OpenNamedBy("--screenshot", [&] { RequireWritable(options_.screenshot); });
+    auto openPrefs = [this] {
+        // Alone: a second copy of the game on the same save is refused rather than racing it.
+        return std::make_unique<engine::PreferencesStore>(
+            options_.prefs ? *options_.prefs : engine::PreferencesStore::DefaultPath(),
+            engine::PreferencesStore::Sharing::Alone);
+    };
+    engine_.SetPreferences(options_.prefs ? OpenNamedBy("--prefs", openPrefs) : openPrefs());
+    trace_ = OpenNamedBy("--trace", [&] { return std::make_unique<Trace>(engine_, options_.trace); });
+
     game::ProcessState::Reset();
     if (options_.headless)
         frontEnd_ = std::make_unique<engine::HeadlessFrontEnd>(options_.size);
@@ -49,13 +85,10 @@ Session::Session(const Options& options)
     engine_.device().screenSize = frontEnd_->screenSize();
     drawHook_ = engine_.AddHook(engine::FramePhase::Draw, [this] { frontEnd_->DrawFrame(engine_); });
 
-    engine_.SetPreferences(std::make_unique<engine::PreferencesStore>(
-        options_.prefs.value_or(engine::PreferencesStore::DefaultPath()), engine::PreferencesStore::Sharing::Alone));
     ConfigureDevice();
     uint64_t seed = options_.seed.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine_.random().Seed(seed);
-    trace_ = std::make_unique<Trace>(engine_, options_.trace);
     ConnectServices(engine_, engine::GameConfig::Read(content_.Load("config.json")), *trace_);
 
     game::RegisterGameComponents();

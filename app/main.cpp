@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
     try {
         app::Session session(options);
         return session.Run();
+    } catch (const app::OptionError& error) {
+        std::fprintf(stderr, "cutlass: %s\n", error.what());
+        return 2;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "cutlass: %s\n", error.what());
         return 1;

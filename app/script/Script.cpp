@@ -1,55 +1,72 @@
 #include "app/script/Script.h"
 
-#include <algorithm>
-#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string_view>
+#include <system_error>
 
 #include "app/script/ScriptVerbs.h"
 
 namespace app {
 namespace {
 
-std::string RestOfLine(const std::string& text, size_t from) {
-    size_t end = text.find_last_not_of(" \t\r");
-    return text.substr(from, end + 1 - from);
-}
+// A carriage return is a blank too, so a script saved with Windows line endings reads the same.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-// Splits at blanks; "double quotes" keep a word with blanks, \" and \\ escape inside them.
-// The word after the last one a verb takes is the rest of the line, so `set` values may be
-// JSON with blanks.
-std::vector<std::string> Words(const std::string& text, size_t restAfter, bool& unclosed) {
-    std::vector<std::string> words;
-    size_t at = 0;
-    unclosed = false;
-    while (at < text.size()) {
-        while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
-        if (at >= text.size()) break;
-        size_t start = at;
-        std::string word;
-        if (text[at] == '"') {
-            ++at;
-            while (at < text.size() && text[at] != '"') {
-                if (text[at] == '\\' && at + 1 < text.size()) ++at;
-                word += text[at++];
-            }
-            if (at >= text.size()) unclosed = true;
-            ++at;
-            bool onlyWord = text.find_first_not_of(" \t\r", std::min(at, text.size())) == std::string::npos;
-            if (words.size() == restAfter && !onlyWord) {
-                word = RestOfLine(text, start);
-                unclosed = false;
-                at = text.size();
-            }
-        } else if (words.size() == restAfter) {
-            word = RestOfLine(text, start);
-            at = text.size();
-        } else {
-            while (at < text.size() && text[at] != ' ' && text[at] != '\t' && text[at] != '\r') word += text[at++];
-        }
-        words.push_back(std::move(word));
+// The words of one line, read in order. Blanks separate them; "double quotes" keep a word
+// with blanks, \" and \\ escape inside them. A word that is null had its quote left open.
+class LineWords {
+public:
+    explicit LineWords(std::string_view text) : text_(text) { SkipBlanks(); }
+
+    bool AtEnd() const { return at_ == text_.size(); }
+
+    std::optional<std::string> Next() {
+        std::optional<std::string> word = text_[at_] == '"' ? Quoted() : Plain();
+        SkipBlanks();
+        return word;
     }
-    return words;
-}
+
+    // The rest of the line as one word, so `set` values may be JSON with blanks; a quoted word
+    // alone stays a quoted word.
+    std::optional<std::string> Rest() {
+        size_t start = at_;
+        if (text_[at_] == '"') {
+            std::optional<std::string> word = Next();
+            if (!word || AtEnd()) return word;
+        }
+        size_t end = text_.size();
+        while (end > start && IsBlank(text_[end - 1])) --end;
+        at_ = text_.size();
+        return std::string(text_.substr(start, end - start));
+    }
+
+private:
+    void SkipBlanks() {
+        while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
+    }
+
+    std::string Plain() {
+        size_t start = at_;
+        while (at_ < text_.size() && !IsBlank(text_[at_])) ++at_;
+        return std::string(text_.substr(start, at_ - start));
+    }
+
+    std::optional<std::string> Quoted() {
+        std::string word;
+        for (++at_; at_ < text_.size() && text_[at_] != '"'; ++at_) {
+            if (text_[at_] == '\\' && at_ + 1 < text_.size()) ++at_;
+            word += text_[at_];
+        }
+        if (at_ == text_.size()) return std::nullopt;
+        ++at_;
+        return word;
+    }
+
+    std::string_view text_;
+    size_t at_ = 0;
+};
 
 std::string WithoutComment(const std::string& line) {
     bool quoted = false;
@@ -70,25 +87,34 @@ Script Script::Parse(const std::string& file, std::istream& text) {
     while (std::getline(text, line)) {
         ++number;
         std::string body = WithoutComment(line);
-        bool unclosed = false;
-        std::vector<std::string> words = Words(body, SIZE_MAX, unclosed);
-        if (words.empty()) continue;
-        const ScriptVerb* verb = FindScriptVerb(words[0]);
-        if (!verb) throw ScriptError(file, number, "unknown command '" + words[0] + "'");
-        // The last word a verb takes runs to the end of the line.
-        words = Words(body, verb->most, unclosed);
-        if (unclosed) throw ScriptError(file, number, "a quote is not closed");
-        size_t count = words.size() - 1;
-        if (count < verb->least || count > verb->most) throw ScriptError(file, number, verb->Expected());
-        ScriptCommand command{number, words[0], {words.begin() + 1, words.end()}};
+        LineWords words(body);
+        if (words.AtEnd()) continue;
+        auto unclosed = [&] { return ScriptError(file, number, "a quote is not closed"); };
+        std::optional<std::string> name = words.Next();
+        if (!name) throw unclosed();
+        const ScriptVerb* verb = FindScriptVerb(*name);
+        if (!verb) throw ScriptError(file, number, "unknown command '" + *name + "'");
+        ScriptCommand command{number, verb, {}};
+        while (!words.AtEnd()) {
+            // The last word a verb takes runs to the end of the line.
+            std::optional<std::string> word = command.args.size() + 1 == verb->most ? words.Rest() : words.Next();
+            if (!word) throw unclosed();
+            command.args.push_back(std::move(*word));
+        }
+        // Only a verb that takes no word can be left with more than it takes.
+        if (command.args.size() > verb->most) throw ScriptError(file, number, *name + " takes no argument");
+        if (command.args.size() < verb->least) throw ScriptError(file, number, verb->Expected());
         script.commands.push_back(std::move(command));
     }
     return script;
 }
 
 Script Script::Load(const std::string& path) {
+    // A directory opens as a stream that reads nothing, which would pass for an empty script.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) throw ScriptError(path, "is a directory, not a script");
     std::ifstream in(path);
-    if (!in) throw ScriptError(path, 0, "cannot be read");
+    if (!in) throw ScriptError(path, "cannot be read");
     return Parse(path, in);
 }
 

@@ -7,17 +7,21 @@
 
 namespace app {
 
-// A script line that cannot be run; what() reads "FILE:LINE: message".
+// A script line that cannot be run; what() reads "FILE:LINE: message", or "FILE: message" for
+// a file that cannot be read at all.
 class ScriptError : public std::runtime_error {
 public:
     ScriptError(const std::string& file, int line, const std::string& message)
         : std::runtime_error(file + ":" + std::to_string(line) + ": " + message) {}
+    ScriptError(const std::string& file, const std::string& message) : std::runtime_error(file + ": " + message) {}
 };
+
+struct ScriptVerb;
 
 // One command of a script, with its words (double quotes keep blanks inside one word).
 struct ScriptCommand {
     int line = 0;
-    std::string verb;
+    const ScriptVerb* verb = nullptr;
     std::vector<std::string> args;
 };
 

@@ -3,7 +3,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 #include "app/trace/StateRecord.h"
@@ -38,6 +40,23 @@ int WholeNumber(const Script& script, const ScriptCommand& command, const std::s
     return static_cast<int>(value);
 }
 
+// A number the command can use as it is: a coordinate that fits a float, an axis within its reach.
+double NumberFrom(const Script& script, const ScriptCommand& command, const std::string& text, double least,
+                  double most) {
+    double value = Number(script, command, text);
+    if (value < least || value > most) {
+        char range[64];
+        std::snprintf(range, sizeof range, "from %g to %g", least, most);
+        throw script.ErrorAt(command, "expected a number " + std::string(range) + ", not '" + text + "'");
+    }
+    return value;
+}
+
+float Coordinate(const Script& script, const ScriptCommand& command, const std::string& text) {
+    constexpr double kReach = std::numeric_limits<float>::max();
+    return static_cast<float>(NumberFrom(script, command, text, -kReach, kReach));
+}
+
 // Screenshot names stay inside the screenshot directory.
 bool IsPlainFileName(const std::string& name) {
     if (name.empty() || name[0] == '.') return false;
@@ -66,10 +85,7 @@ ScriptRunner::ScriptRunner(ScriptHost& host, const GameProbe& probe, std::string
 
 void ScriptRunner::Run(const Script& script) {
     for (const ScriptCommand& command : script.commands) {
-        const ScriptVerb* verb = FindScriptVerb(command.verb);
-        // Reached by "quit now": a verb that takes no word reads its whole line as its name.
-        if (!verb) throw script.ErrorAt(command, "unknown command '" + command.verb + "'");
-        if (!(this->*verb->run)(script, command)) return;
+        if (!(this->*command.verb->run)(script, command)) return;
     }
 }
 
@@ -82,7 +98,12 @@ bool ScriptRunner::RunFrames(int frames) {
 bool ScriptRunner::Wait(const Script& script, const ScriptCommand& command) {
     double seconds = Number(script, command, command.args[0]);
     if (seconds < 0) throw script.ErrorAt(command, "cannot wait a negative time");
-    return RunFrames(static_cast<int>(std::lround(seconds / engine::HeadlessDriver::kFrameSeconds)));
+    double frames = std::round(seconds / engine::HeadlessDriver::kFrameSeconds);
+    if (frames > INT32_MAX) {
+        auto longest = static_cast<long long>(INT32_MAX * engine::HeadlessDriver::kFrameSeconds);
+        throw script.ErrorAt(command, "cannot wait longer than " + std::to_string(longest) + " seconds");
+    }
+    return RunFrames(static_cast<int>(frames));
 }
 
 bool ScriptRunner::Frames(const Script& script, const ScriptCommand& command) {
@@ -108,7 +129,7 @@ bool ScriptRunner::Up(const Script& script, const ScriptCommand& command) {
 
 bool ScriptRunner::Key(const Script& script, const ScriptCommand& command) {
     const auto& args = command.args;
-    if (args[1] != "down" && args[1] != "up") throw script.ErrorAt(command, FindScriptVerb(command.verb)->Expected());
+    if (args[1] != "down" && args[1] != "up") throw script.ErrorAt(command, command.verb->Expected());
     if (!host_.engine().input().SetButton(args[0], args[1] == "down"))
         throw script.ErrorAt(command, "no input button is named '" + args[0] + "'");
     return true;
@@ -118,21 +139,22 @@ bool ScriptRunner::Axis(const Script& script, const ScriptCommand& command) {
     const auto& args = command.args;
     if (args[0] != "Horizontal" && args[0] != "Vertical")
         throw script.ErrorAt(command, "the axes are Horizontal and Vertical, not '" + args[0] + "'");
-    host_.engine().input().SetAxisOverride(args[0], static_cast<float>(Number(script, command, args[1])));
+    host_.engine().input().SetAxisOverride(args[0], static_cast<float>(NumberFrom(script, command, args[1], -1, 1)));
     return true;
 }
 
 bool ScriptRunner::Teleport(const Script& script, const ScriptCommand& command) {
     const auto& args = command.args;
     engine::SceneObject& pirate = Pirate(script, command);
-    engine::Vec2 to = args.size() == 2 ? engine::Vec2{static_cast<float>(Number(script, command, args[0])),
-                                                      static_cast<float>(Number(script, command, args[1]))}
-                                       : FindObject(script, command, args[0]).transform().position();
+    engine::Vec2 to = args.size() == 2
+                          ? engine::Vec2{Coordinate(script, command, args[0]), Coordinate(script, command, args[1])}
+                          : FindObject(script, command, args[0]).transform().position();
     pirate.transform().SetPosition(to);
     return true;
 }
 
 bool ScriptRunner::Pref(const Script& script, const ScriptCommand& command) {
+    if (command.args[0].empty()) throw script.ErrorAt(command, "a preference key cannot be empty");
     host_.engine().prefs().SetInt(command.args[0], WholeNumber(script, command, command.args[1]));
     return true;
 }
@@ -170,7 +192,7 @@ bool ScriptRunner::Inspect(const Script& script, const ScriptCommand& command) {
 
 bool ScriptRunner::Ad(const Script& script, const ScriptCommand& command) {
     const std::string& answer = command.args[0];
-    if (answer != "watch" && answer != "close") throw script.ErrorAt(command, FindScriptVerb(command.verb)->Expected());
+    if (answer != "watch" && answer != "close") throw script.ErrorAt(command, command.verb->Expected());
     if (!probe_.finishAd || !probe_.finishAd(host_.engine(), answer == "watch"))
         throw script.ErrorAt(command, "no advertisement is on screen");
     return true;

@@ -1,5 +1,7 @@
 #include "app/trace/Trace.h"
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/prefs/PreferencesStore.h"
@@ -14,7 +16,7 @@ Trace::Trace(engine::Engine& engine, const std::string& path) : engine_(engine) 
         out_ = stdout;
     } else {
         out_ = std::fopen(path.c_str(), "w");
-        if (!out_) throw std::runtime_error("cannot write the trace to " + path);
+        if (!out_) throw std::runtime_error("cannot write the trace to " + path + ": " + std::strerror(errno));
         ownsFile_ = true;
     }
     logSink_ = engine::Log::AddSink([this](std::string_view line) { Write("log", {{"text", line}}); });

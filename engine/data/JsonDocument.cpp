@@ -13,10 +13,16 @@ namespace engine {
 // move their elements while they grow.
 class JsonDocument::Parser {
 public:
+    // A named member rather than a pair: a pair of a type not yet complete is not allowed.
+    struct Member;
     struct Node {
         SourcePlace place;
         std::vector<Node> items;
-        std::vector<std::pair<std::string, Node>> members;
+        std::vector<Member> members;
+    };
+    struct Member {
+        std::string key;
+        Node node;
     };
 
     Parser(const std::string& file, std::string_view text) : file_(file), text_(text) {}
@@ -98,7 +104,7 @@ private:
             Expect(':', "':' after the member name");
             Node child;
             object[key] = ParseValue(child, depth + 1);
-            node.members.emplace_back(std::move(key), std::move(child));
+            node.members.push_back({std::move(key), std::move(child)});
             SkipSpace();
             if (Peek() == ',') {
                 ++at_;

@@ -13,12 +13,14 @@ bool DatabaseError::IsBusy() const { return code_ == SQLITE_BUSY || code_ == SQL
 Database::Database(const std::string& path) : path_(path) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
-    if (rc != SQLITE_OK) {
+    // A file the process may not write opens read-only, and would fail only at the first save.
+    const bool readOnly = rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1;
+    if (rc != SQLITE_OK || readOnly) {
         // Even a failed open may hand back a connection, which carries the reason.
-        const std::string reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        const std::string reason = readOnly ? "cannot be written" : db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         sqlite3_close_v2(db_);
         db_ = nullptr;
-        throw DatabaseError(path_ + ": " + reason, rc & 0xff);
+        throw DatabaseError(path_ + ": " + reason, readOnly ? SQLITE_READONLY : rc & 0xff);
     }
     sqlite3_extended_result_codes(db_, 1);
     // Another program reading or backing up the file holds it briefly; wait out its short writes.

@@ -1,5 +1,7 @@
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "e2e/ScriptedRun.h"
 
@@ -7,6 +9,7 @@ namespace {
 
 using e2e::RunResult;
 using e2e::ScriptedPlay;
+namespace fs = std::filesystem;
 
 TEST_F(ScriptedPlay, DemoScriptWritesItsRecordsInOrderAndAShot) {
     RunResult run = Play(
@@ -82,6 +85,37 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"shot ../outside\n", 1, "a shot's name"},
                       BadLine{"load atlantis\n", 1, "there is no scene named 'atlantis'"},
                       BadLine{"set pirate SpriteRenderer.flipX maybe\n", 1, "flipX"},
-                      BadLine{"key Fly down\n", 1, "no input button is named 'Fly'"}));
+                      BadLine{"key Fly down\n", 1, "no input button is named 'Fly'"},
+                      // Windows line endings: a carriage return is a blank.
+                      BadLine{"wait 0.1\r\n\r# a comment\r\nsail away\r\n", 3, "unknown command 'sail'"},
+                      BadLine{"wait 1e30\n", 1, "cannot wait longer than 35791394 seconds"},
+                      BadLine{"teleport 1e39 1e39\n", 1, "expected a number from"},
+                      BadLine{"axis Horizontal 5\n", 1, "expected a number from -1 to 1, not '5'"},
+                      BadLine{"\"frames 1\n", 1, "a quote is not closed"},
+                      BadLine{"click \"Play\n", 1, "a quote is not closed"},
+                      BadLine{"dump extra\n", 1, "dump takes no argument"},
+                      BadLine{"quit now\n", 1, "quit takes no argument"},
+                      BadLine{"pref \"\" 5\n", 1, "a preference key cannot be empty"}));
+
+// A script that cannot be read stops the run before it starts, naming the file alone.
+TEST_F(ScriptedPlay, AScriptThatCannotBeReadIsRefused) {
+    fs::create_directory(dir_ / "folder.script");
+    for (auto [name, says] : {std::pair{"folder.script", "is a directory"}, {"missing.script", "cannot be read"}}) {
+        RunResult run = Play("", "--script '" + (dir_ / name).string() + "'");
+        EXPECT_EQ(run.exitCode, 2) << name;
+        EXPECT_NE(run.errors.find(std::string(name) + ": " + says), std::string::npos) << run.errors;
+    }
+}
+
+// Files the command line names that cannot be written are bad arguments, found before the run.
+TEST_F(ScriptedPlay, AnOutputThatCannotBeWrittenIsABadArgument) {
+    std::ofstream(dir_ / "plain") << "a file, not a folder";
+    for (const char* option : {"--trace", "--screenshot", "--prefs"}) {
+        RunResult run = Play("dump\n", std::string(option) + " '" + (dir_ / "plain" / "out").string() + "'");
+        EXPECT_EQ(run.exitCode, 2) << option;
+        EXPECT_NE(run.errors.find(std::string("cutlass: ") + option + ": "), std::string::npos) << run.errors;
+        EXPECT_NE(run.errors.find("Not a directory"), std::string::npos) << run.errors;
+    }
+}
 
 }  // namespace

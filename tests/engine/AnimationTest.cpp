@@ -172,7 +172,6 @@ TEST_P(AnimatorCase, PlaysAsScripted) {
 }
 
 using Calls_ = std::vector<std::string>;
-const Calls_ kNone{};
 const Calls_ kJump{"pirate.Pirate.Jump", "pirate.Parrot.Jump"};
 
 const Case kCases[] = {

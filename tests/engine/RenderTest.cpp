@@ -33,7 +33,6 @@ namespace {
 constexpr uint32_t kRed = 0xFF0000FF;
 constexpr uint32_t kGreen = 0x00FF00FF;
 constexpr uint32_t kBlue = 0x0000FFFF;
-constexpr uint32_t kNone = 0x00000000;
 constexpr uint32_t kBackground = 0x202040FF;
 
 std::string Hex(Color c) {
