@@ -40,8 +40,8 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     uint64_t id = nextId_++;
     entries_.push_back(std::make_unique<Entry>(
         Entry{id, handle, Ref<Behaviour>(owner), &owner, WaitKind::NextFrame, 0.0, phase_, false, false}));
+    owned_[&owner].push_back(id);
     Step(*entries_.back());
-    Sweep();
     return {this, id};
 }
 
@@ -54,7 +54,6 @@ void RoutineScheduler::Stop(uint64_t id) {
         entry->handle.destroy();
         entry->handle = {};
     }
-    Sweep();
 }
 
 bool RoutineScheduler::IsRunning(uint64_t id) const {
@@ -63,9 +62,10 @@ bool RoutineScheduler::IsRunning(uint64_t id) const {
 }
 
 void RoutineScheduler::StopAllOwnedBy(const Behaviour& owner) {
-    std::vector<uint64_t> owned;
-    for (auto& entry : entries_)
-        if (entry->ownerAddress == &owner && !entry->stopped) owned.push_back(entry->id);
+    auto found = owned_.find(&owner);
+    if (found == owned_.end()) return;
+    // Copied: a routine's end may start others.
+    const std::vector<uint64_t> owned = found->second;
     for (uint64_t id : owned) Stop(id);
 }
 
@@ -144,13 +144,19 @@ void RoutineScheduler::Resume(bool endOfFrame) {
 
 void RoutineScheduler::Sweep() {
     if (resumeDepth_ > 0) return;
-    std::erase_if(entries_, [](const auto& entry) { return entry->stopped && !entry->handle; });
+    std::erase_if(entries_, [this](const auto& entry) {
+        if (!entry->stopped || entry->handle) return false;
+        auto owner = owned_.find(entry->ownerAddress);
+        std::erase(owner->second, entry->id);
+        if (owner->second.empty()) owned_.erase(owner);
+        return true;
+    });
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(uint64_t id) const {
-    for (const auto& entry : entries_)
-        if (entry->id == id) return entry.get();
-    return nullptr;
+    auto found = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                  [](const auto& entry, uint64_t wanted) { return entry->id < wanted; });
+    return found != entries_.end() && (*found)->id == id ? found->get() : nullptr;
 }
 
 }  // namespace engine

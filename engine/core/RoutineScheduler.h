@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -50,13 +51,17 @@ private:
     void Step(Entry& entry);
     void Resume(bool endOfFrame);
     bool IsDue(const Entry& entry) const;
-    // Frees finished routines, unless a routine is running (its caller walks the list).
+    // Frees finished routines, unless a routine is running (its caller walks the list). Once
+    // a phase: finished entries only wait there, stopped, for the next one.
     void Sweep();
     Entry* Find(uint64_t id) const;
 
     const Time& time_;
-    // Start order is resume order; unique_ptr keeps entries still while the list grows.
+    // Start order is resume order, and id order; unique_ptr keeps entries still while the
+    // list grows.
     std::vector<std::unique_ptr<Entry>> entries_;
+    // The ids of each owner's routines, in start order, until they are freed.
+    std::unordered_map<const Behaviour*, std::vector<uint64_t>> owned_;
     uint64_t nextId_ = 1;
     uint64_t phase_ = 0;
     int resumeDepth_ = 0;
