@@ -28,8 +28,8 @@ void RoutineHandle::Stop() {
 bool RoutineHandle::IsRunning() const { return scheduler_ && scheduler_->IsRunning(id_); }
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& entry : entries_)
-        if (entry->handle) entry->handle.destroy();
+    for (Slot& slot : entries_)
+        if (slot.entry->handle) slot.entry->handle.destroy();
 }
 
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
@@ -38,10 +38,10 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return {};
     uint64_t id = nextId_++;
-    entries_.push_back(std::make_unique<Entry>(
-        Entry{id, handle, Ref<Behaviour>(owner), &owner, WaitKind::NextFrame, 0.0, phase_, false, false}));
-    owned_[&owner].push_back(id);
-    Step(*entries_.back());
+    entries_.push_back(
+        {id, std::make_unique<Entry>(Entry{handle, Ref<Behaviour>(owner), WaitKind::NextFrame, 0.0, phase_, false, false})});
+    owner.routines_.push_back(id);
+    Step(*entries_.back().entry);
     return {this, id};
 }
 
@@ -62,10 +62,9 @@ bool RoutineScheduler::IsRunning(uint64_t id) const {
 }
 
 void RoutineScheduler::StopAllOwnedBy(const Behaviour& owner) {
-    auto found = owned_.find(&owner);
-    if (found == owned_.end()) return;
+    if (owner.routines_.empty()) return;
     // Copied: a routine's end may start others.
-    const std::vector<uint64_t> owned = found->second;
+    const std::vector<uint64_t> owned = owner.routines_;
     for (uint64_t id : owned) Stop(id);
 }
 
@@ -75,7 +74,7 @@ void RoutineScheduler::ResumeEndOfFrame() { Resume(true); }
 
 size_t RoutineScheduler::RunningCount() const {
     return static_cast<size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const auto& entry) { return !entry->stopped; }));
+        std::count_if(entries_.begin(), entries_.end(), [](const Slot& slot) { return !slot.entry->stopped; }));
 }
 
 void RoutineScheduler::Arm(Entry& entry) {
@@ -129,11 +128,11 @@ void RoutineScheduler::Resume(bool endOfFrame) {
         // Routines started during this walk sit past `count` and wait for a later phase.
         size_t count = entries_.size();
         for (size_t i = 0; i < count; ++i) {
-            Entry& entry = *entries_[i];
+            Entry& entry = *entries_[i].entry;
             if (entry.stopped || entry.armedInPhase >= phase_) continue;
             if ((entry.kind == WaitKind::EndOfFrame) != endOfFrame || !IsDue(entry)) continue;
             if (!entry.owner) {
-                Stop(entry.id);
+                Stop(entries_[i].id);
                 continue;
             }
             Step(entry);
@@ -144,19 +143,19 @@ void RoutineScheduler::Resume(bool endOfFrame) {
 
 void RoutineScheduler::Sweep() {
     if (resumeDepth_ > 0) return;
-    std::erase_if(entries_, [this](const auto& entry) {
-        if (!entry->stopped || entry->handle) return false;
-        auto owner = owned_.find(entry->ownerAddress);
-        std::erase(owner->second, entry->id);
-        if (owner->second.empty()) owned_.erase(owner);
+    std::erase_if(entries_, [](const Slot& slot) {
+        const Entry& entry = *slot.entry;
+        if (!entry.stopped || entry.handle) return false;
+        // A destroyed owner took its list with it.
+        if (Behaviour* owner = entry.owner.Get()) std::erase(owner->routines_, slot.id);
         return true;
     });
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(uint64_t id) const {
     auto found = std::lower_bound(entries_.begin(), entries_.end(), id,
-                                  [](const auto& entry, uint64_t wanted) { return entry->id < wanted; });
-    return found != entries_.end() && (*found)->id == id ? found->get() : nullptr;
+                                  [](const Slot& slot, uint64_t wanted) { return slot.id < wanted; });
+    return found != entries_.end() && found->id == id ? found->entry.get() : nullptr;
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -35,10 +34,8 @@ public:
 
 private:
     struct Entry {
-        uint64_t id;
         Routine::Handle handle;
         Ref<Behaviour> owner;
-        const Behaviour* ownerAddress;
         WaitKind kind;
         double due;
         uint64_t armedInPhase;
@@ -57,11 +54,13 @@ private:
     Entry* Find(uint64_t id) const;
 
     const Time& time_;
+    struct Slot {
+        uint64_t id;  // beside the entry, so a search by id stays in one block of memory
+        std::unique_ptr<Entry> entry;
+    };
     // Start order is resume order, and id order; unique_ptr keeps entries still while the
     // list grows.
-    std::vector<std::unique_ptr<Entry>> entries_;
-    // The ids of each owner's routines, in start order, until they are freed.
-    std::unordered_map<const Behaviour*, std::vector<uint64_t>> owned_;
+    std::vector<Slot> entries_;
     uint64_t nextId_ = 1;
     uint64_t phase_ = 0;
     int resumeDepth_ = 0;
