@@ -397,7 +397,8 @@ void SceneTree::DeliverTrigger(SceneObject& object, Collider& other, bool entere
 void SceneTree::RunDestroys() {
     // OnDestroy may ask for more destruction; anything due by now goes in this pass.
     while (true) {
-        std::vector<Ref<SceneObject>> due;
+        std::vector<Ref<SceneObject>>& due = dueDestroys_;
+        due.clear();
         std::erase_if(pendingDestroys_, [&](const PendingDestroy& pending) {
             if (!pending.object) return true;
             if (pending.due > time_.time() + kClockSlack) return false;

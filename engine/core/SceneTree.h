@@ -194,6 +194,7 @@ private:
     MomentList lateFrameCalls_;
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<Ref<SceneObject>> dueDestroys_;
     std::vector<std::unique_ptr<Component>> removedComponents_;
     uint64_t nextSerial_ = 1;
     double physicsAccumulator_ = 0.0;
