@@ -28,7 +28,7 @@ constexpr int kSmall = 1000;
 constexpr int kLarge = 3000;
 // Three times the crowd may cost a little over three times as much (caches), never 9 times.
 constexpr double kLinearLimit = 3.5;
-constexpr int kRounds = 3;  // sizes take turns, so a busy machine hurts both alike
+constexpr int kRounds = 5;  // sizes take turns, so a busy machine hurts both alike
 constexpr const char* kLevel = "map1";
 constexpr double kFrame = engine::HeadlessDriver::kFrameSeconds;
 // Long enough for the crowd to land and its bodies to fall asleep, as a level's do.
@@ -39,12 +39,13 @@ constexpr engine::SizeI kScreen{960, 640};
 // so none meets the pirate.
 constexpr float kSpacing = 3.0f;
 constexpr float kFirstX = 100.0f;
-// Each member stands on a floor of its own, narrower than the spacing: one long floor would
-// hold every contact, and the physics library looks through a body's contacts for each new
-// one. Members start a little above it, out of contact: the library's impact solver looks
-// through every contact for each impact, so a crowd landing in the timed load frame would time
-// the library rather than the engine.
-constexpr engine::Vec2 kFloorSize{2.0f, 1.0f};
+// Members stand on floors a few of them wide, as a level's ground is a few long boxes. One floor
+// under the whole crowd would hold every contact, and the physics library looks through a
+// body's contacts for each new one. Members start a little above it, out of contact: the
+// library's impact solver looks through every contact for each impact, so a crowd landing in
+// the timed load frame would time the library rather than the engine.
+constexpr int kMembersPerFloor = 10;
+constexpr float kFloorHeight = 1.0f;
 constexpr float kDropHeight = 0.5f;
 
 struct Crowd {
@@ -100,11 +101,14 @@ private:
         engine::SceneObject* stage = tree.FindObject("Stage");
         const engine::SceneObject* member = tree.FindTemplate(crowd_->templateName);
         members_.clear();
+        const float floorWidth = kSpacing * kMembersPerFloor;
         for (int i = 0; i < count_; ++i) {
             const float x = kFirstX + kSpacing * static_cast<float>(i);
-            engine::SceneObject& floor = tree.CreateObject("Floor", stage);
-            floor.transform().SetPosition({x, -kFloorSize.y / 2.0f});
-            floor.AddComponent<engine::BoxCollider>().SetSize(kFloorSize);
+            if (i % kMembersPerFloor == 0) {
+                engine::SceneObject& floor = tree.CreateObject("Floor", stage);
+                floor.transform().SetPosition({x + (floorWidth - kSpacing) / 2.0f, -kFloorHeight / 2.0f});
+                floor.AddComponent<engine::BoxCollider>().SetSize({floorWidth, kFloorHeight});
+            }
             members_.emplace_back(tree.Instantiate(*member, {x, kDropHeight}, 0.0f, stage));
         }
     }
@@ -171,8 +175,8 @@ struct Phase {
     int iterations;
 };
 const Phase kPhases[] = {
-    {"load", LoadCost, 3}, {"frame", FrameCost, 60}, {"draw", DrawCost, 20}, {"destroy", DestroyCost, 3},
-    {"unload", UnloadCost, 3}};
+    {"load", LoadCost, 5}, {"frame", FrameCost, 60}, {"draw", DrawCost, 20}, {"destroy", DestroyCost, 5},
+    {"unload", UnloadCost, 5}};
 
 void LevelFrameCost(benchmark::State& state) {
     Level level;
