@@ -233,6 +233,7 @@ int main(int argc, char** argv) {
     const double levelFrame = reporter.Best(std::string(kLevel) + "/iterations:" + std::to_string(kLevelFrames));
     if (levelFrame > 0) std::printf("%s headless frame: %.2f us\n", kLevel, levelFrame);
     benchmark::Shutdown();
+    std::fflush(stdout);
     if (reporter.failed()) std::fprintf(stderr, "scene scaling: a run failed; see above\n");
     if (!linear) std::fprintf(stderr, "scene scaling: a cost grows faster than the crowd; see above\n");
     return reporter.failed() || !linear ? 1 : 0;

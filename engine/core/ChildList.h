@@ -11,8 +11,10 @@ class SceneObject;
 
 // Owned objects in scene order: an object's children, or the scene's roots. Each object knows
 // its slot, so taking one out is found at once and leaves a hole instead of moving the rest
-// along: destroying a crowd of siblings costs what making it did. Walks skip the holes; they
-// are closed up once they outnumber the objects, and before the list is shown as a span.
+// along: destroying a crowd of siblings costs what making it did. The holes are closed up once
+// they outnumber the objects, and whenever the list is asked for as a span. Lookups that call
+// no other code iterate past the holes; walks that call out (visitors, teardown) go over the
+// span, so what they call may look at the list too without moving it under them.
 class ChildList {
 public:
     using Owned = std::unique_ptr<SceneObject>;

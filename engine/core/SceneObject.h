@@ -140,7 +140,8 @@ T* SceneObject::GetComponentInParent() const {
 template <class F>
 void SceneObject::VisitTree(F&& visit) {
     visit(*this);
-    for (auto& child : children_) child->VisitTree(visit);
+    // Over the list without holes: the visit may look at it too.
+    for (const auto& child : children_.items()) child->VisitTree(visit);
 }
 
 template <class T>

@@ -188,8 +188,8 @@ std::vector<SceneObject*> SceneTree::FindWithTag(std::string_view tag) {
 }
 
 void SceneTree::VisitObjects(const std::function<void(SceneObject&)>& visit) {
-    for (auto* roots : {&sceneRoots_, &keptRoots_})
-        for (auto& root : *roots) root->VisitTree(visit);
+    for (const ChildList* roots : {&sceneRoots_, &keptRoots_})
+        for (const auto& root : roots->items()) root->VisitTree(visit);
 }
 
 std::unique_ptr<SceneObject> SceneTree::TakeRoot(const SceneObject& root) {
@@ -425,7 +425,7 @@ void SceneTree::TearDown(SceneObject& object) {
 void SceneTree::TearDownMarked(SceneObject& object) {
     object.destroyed_ = true;  // again: an OnDisable above may have added it since
     // Leaves first.
-    for (auto& child : object.children_) TearDownMarked(*child);
+    for (const auto& child : object.children_.items()) TearDownMarked(*child);
     ForEachBehaviour(object, [&](Behaviour& behaviour) {
         if (!behaviour.taking_part_) return;
         behaviour.taking_part_ = false;

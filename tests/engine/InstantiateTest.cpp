@@ -201,6 +201,40 @@ TEST(LookupTest, SiblingsTakenOutAnywhereLeaveTheRestInSceneOrder) {
     EXPECT_EQ(crew[5], engine.FindObject("f"));
 }
 
+// Notes its end; one that looks around counts its siblings as it goes.
+class Headcount : public engine::Behaviour {
+public:
+    static constexpr const char* kTypeName = "Headcount";
+    static inline std::vector<std::string> gone;
+    bool looksAround = false;
+    void OnDestroy() override {
+        std::string note = object().name();
+        if (looksAround) note += std::to_string(object().parent()->children().size());
+        gone.push_back(note);
+    }
+};
+
+TEST(LookupTest, ATeardownThatLooksAtTheSiblingsStillReachesEachOfThem) {
+    Headcount::gone.clear();
+    Engine engine;
+    engine.RegisterScene("empty", [](engine::SceneTree&) {});
+    engine.LoadSceneNow("empty");
+    SceneObject& deck = engine.CreateObject("deck");
+    std::vector<SceneObject*> crew;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        crew.push_back(&deck.CreateChild(name));
+        crew.back()->AddComponent<Headcount>();
+    }
+    crew[2]->GetComponent<Headcount>()->looksAround = true;
+    // Gaps before and after c when the deck goes.
+    engine.Destroy(*crew[1]);
+    engine.Destroy(*crew[3]);
+    engine.Frame(1.0 / 60.0);
+    engine.Destroy(deck);
+    engine.Frame(1.0 / 60.0);
+    EXPECT_EQ((std::vector<std::string>{"b", "d", "a", "c3", "e"}), Headcount::gone);
+}
+
 TEST(TransformTest, WorldValuesGoThroughParents) {
     Engine engine;
     SceneObject& parent = engine.CreateObject("parent");
