@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -44,11 +45,13 @@ public:
 
 private:
     friend class SceneTree;
+    friend class RoutineScheduler;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
     bool taking_part_ = false;  // OnEnable has run without a matching OnDisable
     uint64_t serial_ = 0;       // scene order, for ties in creation order
+    std::vector<uint64_t> routines_;  // ids of those it started that the scheduler still holds
 };
 
 }  // namespace engine

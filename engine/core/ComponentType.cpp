@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -11,6 +12,11 @@ const std::function<void(Component&)>* ComponentType::FindOperation(std::string_
     for (const auto& [operationOf, operation] : operations)
         if (operationOf == operationName) return &operation;
     return nullptr;
+}
+
+size_t detail::NewCastSlot() {
+    static size_t slots = 0;
+    return slots++;
 }
 
 ComponentRegistry& ComponentRegistry::Instance() {

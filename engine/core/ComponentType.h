@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,6 +58,8 @@ public:
     // Public operations that data may name: button bindings, animation events.
     std::vector<std::pair<std::string, std::function<void(Component&)>>> operations;
     std::vector<PartnerNeed> needs;
+    // Where an instance sits as each class code has asked for it (see ComponentCast.h).
+    mutable std::vector<std::ptrdiff_t> castOffsets;
 
     bool Has(Moment moment) const { return (moments & static_cast<uint32_t>(moment)) != 0; }
     // Null when the type has no operation of that name.

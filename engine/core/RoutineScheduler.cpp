@@ -28,8 +28,8 @@ void RoutineHandle::Stop() {
 bool RoutineHandle::IsRunning() const { return scheduler_ && scheduler_->IsRunning(id_); }
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& entry : entries_)
-        if (entry->handle) entry->handle.destroy();
+    for (Slot& slot : entries_)
+        if (slot.entry->handle) slot.entry->handle.destroy();
 }
 
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
@@ -38,10 +38,10 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return {};
     uint64_t id = nextId_++;
-    entries_.push_back(std::make_unique<Entry>(
-        Entry{id, handle, Ref<Behaviour>(owner), &owner, WaitKind::NextFrame, 0.0, phase_, false, false}));
-    Step(*entries_.back());
-    Sweep();
+    entries_.push_back(
+        {id, std::make_unique<Entry>(Entry{handle, Ref<Behaviour>(owner), WaitKind::NextFrame, 0.0, phase_, false, false})});
+    owner.routines_.push_back(id);
+    Step(*entries_.back().entry);
     return {this, id};
 }
 
@@ -54,7 +54,6 @@ void RoutineScheduler::Stop(uint64_t id) {
         entry->handle.destroy();
         entry->handle = {};
     }
-    Sweep();
 }
 
 bool RoutineScheduler::IsRunning(uint64_t id) const {
@@ -63,9 +62,9 @@ bool RoutineScheduler::IsRunning(uint64_t id) const {
 }
 
 void RoutineScheduler::StopAllOwnedBy(const Behaviour& owner) {
-    std::vector<uint64_t> owned;
-    for (auto& entry : entries_)
-        if (entry->ownerAddress == &owner && !entry->stopped) owned.push_back(entry->id);
+    if (owner.routines_.empty()) return;
+    // Copied: a routine's end may start others.
+    const std::vector<uint64_t> owned = owner.routines_;
     for (uint64_t id : owned) Stop(id);
 }
 
@@ -75,7 +74,7 @@ void RoutineScheduler::ResumeEndOfFrame() { Resume(true); }
 
 size_t RoutineScheduler::RunningCount() const {
     return static_cast<size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const auto& entry) { return !entry->stopped; }));
+        std::count_if(entries_.begin(), entries_.end(), [](const Slot& slot) { return !slot.entry->stopped; }));
 }
 
 void RoutineScheduler::Arm(Entry& entry) {
@@ -129,11 +128,11 @@ void RoutineScheduler::Resume(bool endOfFrame) {
         // Routines started during this walk sit past `count` and wait for a later phase.
         size_t count = entries_.size();
         for (size_t i = 0; i < count; ++i) {
-            Entry& entry = *entries_[i];
+            Entry& entry = *entries_[i].entry;
             if (entry.stopped || entry.armedInPhase >= phase_) continue;
             if ((entry.kind == WaitKind::EndOfFrame) != endOfFrame || !IsDue(entry)) continue;
             if (!entry.owner) {
-                Stop(entry.id);
+                Stop(entries_[i].id);
                 continue;
             }
             Step(entry);
@@ -144,13 +143,19 @@ void RoutineScheduler::Resume(bool endOfFrame) {
 
 void RoutineScheduler::Sweep() {
     if (resumeDepth_ > 0) return;
-    std::erase_if(entries_, [](const auto& entry) { return entry->stopped && !entry->handle; });
+    std::erase_if(entries_, [](const Slot& slot) {
+        const Entry& entry = *slot.entry;
+        if (!entry.stopped || entry.handle) return false;
+        // A destroyed owner took its list with it.
+        if (Behaviour* owner = entry.owner.Get()) std::erase(owner->routines_, slot.id);
+        return true;
+    });
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(uint64_t id) const {
-    for (const auto& entry : entries_)
-        if (entry->id == id) return entry.get();
-    return nullptr;
+    auto found = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                  [](const Slot& slot, uint64_t wanted) { return slot.id < wanted; });
+    return found != entries_.end() && found->id == id ? found->entry.get() : nullptr;
 }
 
 }  // namespace engine

@@ -34,10 +34,8 @@ public:
 
 private:
     struct Entry {
-        uint64_t id;
         Routine::Handle handle;
         Ref<Behaviour> owner;
-        const Behaviour* ownerAddress;
         WaitKind kind;
         double due;
         uint64_t armedInPhase;
@@ -50,13 +48,19 @@ private:
     void Step(Entry& entry);
     void Resume(bool endOfFrame);
     bool IsDue(const Entry& entry) const;
-    // Frees finished routines, unless a routine is running (its caller walks the list).
+    // Frees finished routines, unless a routine is running (its caller walks the list). Once
+    // a phase: finished entries only wait there, stopped, for the next one.
     void Sweep();
     Entry* Find(uint64_t id) const;
 
     const Time& time_;
-    // Start order is resume order; unique_ptr keeps entries still while the list grows.
-    std::vector<std::unique_ptr<Entry>> entries_;
+    struct Slot {
+        uint64_t id;  // beside the entry, so a search by id stays in one block of memory
+        std::unique_ptr<Entry> entry;
+    };
+    // Start order is resume order, and id order; unique_ptr keeps entries still while the
+    // list grows.
+    std::vector<Slot> entries_;
     uint64_t nextId_ = 1;
     uint64_t phase_ = 0;
     int resumeDepth_ = 0;

@@ -29,8 +29,8 @@ SceneObject& SceneObject::CreateChild(std::string name) {
     child->isTemplate_ = isTemplate_;
     child->live_ = live_;
     child->parent_ = this;
-    children_.push_back(std::move(child));
-    return *children_.back();
+    tree_->LayoutChanged();
+    return children_.Add(std::move(child));
 }
 
 void SceneObject::SetParent(SceneObject* parent) {
@@ -52,6 +52,7 @@ Component& SceneObject::AddComponent(const ComponentType& type) {
     component->object_ = this;
     component->type_ = &type;
     components_.push_back(std::move(component));
+    tree_->LayoutChanged();
     Component& added = *components_.back();
     if (live_) tree_->OnComponentAdded(added);
     return added;
@@ -69,6 +70,7 @@ void SceneObject::RemoveComponent(Component& component) {
                               [&](const auto& held) { return held.get() == &component; });
     tree_->KeepUntilFrameEnd(std::move(*found));
     components_.erase(found);
+    tree_->LayoutChanged();
 }
 
 Transform& Component::transform() const { return object_->transform(); }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChildList.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -36,7 +38,7 @@ public:
     const Transform& transform() const { return transform_; }
 
     SceneObject* parent() const { return parent_; }
-    std::span<const std::unique_ptr<SceneObject>> children() const { return children_; }
+    std::span<const std::unique_ptr<SceneObject>> children() const { return children_.items(); }
     // Creates an empty child at local position (0, 0).
     SceneObject& CreateChild(std::string name);
     // Keeps the world position and rotation. Null makes it a root of its scene.
@@ -71,6 +73,7 @@ public:
 private:
     friend class SceneTree;
     friend class TemplateLibrary;
+    friend class ChildList;
 
     SceneTree* tree_;
     std::string name_;
@@ -80,9 +83,10 @@ private:
     bool destroyed_ = false;
     bool live_ = false;  // belongs to the running scene (or the kept set)
     SceneObject* parent_ = nullptr;
+    size_t slot_ = 0;  // where its parent's (or the scene's) list holds it
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
-    std::vector<std::unique_ptr<SceneObject>> children_;
+    ChildList children_;
 };
 
 template <class T>
@@ -93,7 +97,7 @@ T& SceneObject::AddComponent() {
 template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& component : components_)
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        if (auto* found = ComponentCast<T>(component.get())) return found;
     return nullptr;
 }
 
@@ -101,7 +105,7 @@ template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_)
-        if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+        if (auto* typed = ComponentCast<T>(component.get())) found.push_back(typed);
     return found;
 }
 
@@ -136,7 +140,8 @@ T* SceneObject::GetComponentInParent() const {
 template <class F>
 void SceneObject::VisitTree(F&& visit) {
     visit(*this);
-    for (auto& child : children_) child->VisitTree(visit);
+    // Over the list without holes: the visit may look at it too.
+    for (const auto& child : children_.items()) child->VisitTree(visit);
 }
 
 template <class T>

@@ -12,20 +12,33 @@ namespace {
 constexpr int kMaxPhysicsStepsPerFrame = 10;
 constexpr double kClockSlack = 1e-9;
 
-bool CallsFirst(const Behaviour* a, int aOrder, uint64_t aSerial, int bOrder, uint64_t bSerial) {
-    (void)a;
-    return aOrder != bOrder ? aOrder < bOrder : aSerial < bSerial;
-}
-
 template <class F>
 void ForEachBehaviour(SceneObject& object, F&& visit) {
     for (const auto& component : object.components())
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) visit(*behaviour);
+        if (auto* behaviour = ComponentCast<Behaviour>(component.get())) visit(*behaviour);
 }
 
 }  // namespace
 
-SceneTree::SceneTree() : routines_(time_) {}
+SceneTree::SceneTree() : routines_(time_) { LayoutChanged(); }
+
+void SceneTree::LayoutChanged() {
+    // One count for every tree, so that no two layouts anywhere share a version.
+    static uint64_t changes = 0;
+    layoutVersion_ = ++changes;
+}
+
+MomentList::Key SceneTree::CallOrderOf(const Behaviour& behaviour) {
+    return {behaviour.type().order, behaviour.serial_};
+}
+
+template <class F>
+void SceneTree::ForEachMomentList(const Behaviour& behaviour, F&& visit) {
+    const ComponentType& type = behaviour.type();
+    if (type.Has(Moment::PhysicsStep)) visit(physicsStepCalls_);
+    if (type.Has(Moment::Frame)) visit(frameCalls_);
+    if (type.Has(Moment::LateFrame)) visit(lateFrameCalls_);
+}
 
 SceneTree::~SceneTree() { ClearScene(); }
 
@@ -92,8 +105,8 @@ SceneObject& SceneTree::CreateObject(std::string name, SceneObject* parent) {
     if (parent) return parent->CreateChild(std::move(name));
     auto object = std::make_unique<SceneObject>(*this, std::move(name));
     object->live_ = true;
-    sceneRoots_.push_back(std::move(object));
-    return *sceneRoots_.back();
+    LayoutChanged();
+    return sceneRoots_.Add(std::move(object));
 }
 
 std::unique_ptr<SceneObject> SceneTree::Copy(const SceneObject& source, RefRemap& remap) {
@@ -110,7 +123,7 @@ std::unique_ptr<SceneObject> SceneTree::Copy(const SceneObject& source, RefRemap
         made->object_ = copy.get();
         made->type_ = &type;
         for (const auto& field : type.fields) field->Copy(*component, *made);
-        if (auto* behaviour = dynamic_cast<Behaviour*>(made.get()))
+        if (auto* behaviour = ComponentCast<Behaviour>(made.get()))
             behaviour->enabled_ = static_cast<const Behaviour&>(*component).enabled_;
         remap[component.get()] = made.get();
         copy->components_.push_back(std::move(made));
@@ -118,7 +131,7 @@ std::unique_ptr<SceneObject> SceneTree::Copy(const SceneObject& source, RefRemap
     for (const auto& child : source.children_) {
         auto childCopy = Copy(*child, remap);
         childCopy->parent_ = copy.get();
-        copy->children_.push_back(std::move(childCopy));
+        copy->children_.Add(std::move(childCopy));
     }
     return copy;
 }
@@ -152,11 +165,10 @@ void SceneTree::Destroy(SceneObject& object, float delay) {
 void SceneTree::KeepAcrossLoads(SceneObject& object) {
     if (!object.live_) throw std::logic_error("only objects of the running scene can be kept: " + object.name_);
     if (object.parent_) object.SetParent(nullptr);
-    auto found = std::find_if(sceneRoots_.begin(), sceneRoots_.end(),
-                              [&](const auto& root) { return root.get() == &object; });
-    if (found == sceneRoots_.end()) return;  // already kept
-    keptRoots_.push_back(std::move(*found));
-    sceneRoots_.erase(found);
+    std::unique_ptr<SceneObject> kept = sceneRoots_.Take(object);
+    if (!kept) return;  // already kept
+    keptRoots_.Add(std::move(kept));
+    LayoutChanged();
 }
 
 SceneObject* SceneTree::FindObject(std::string_view name) {
@@ -176,24 +188,22 @@ std::vector<SceneObject*> SceneTree::FindWithTag(std::string_view tag) {
 }
 
 void SceneTree::VisitObjects(const std::function<void(SceneObject&)>& visit) {
-    for (auto* roots : {&sceneRoots_, &keptRoots_})
-        for (auto& root : *roots) root->VisitTree(visit);
+    for (const ChildList* roots : {&sceneRoots_, &keptRoots_})
+        for (const auto& root : roots->items()) root->VisitTree(visit);
 }
 
-std::vector<std::unique_ptr<SceneObject>>& SceneTree::RootsOf(const SceneObject& root) {
-    for (auto* roots : {&sceneRoots_, &keptRoots_})
-        for (auto& candidate : *roots)
-            if (candidate.get() == &root) return *roots;
+std::unique_ptr<SceneObject> SceneTree::TakeRoot(const SceneObject& root) {
+    // The few kept ones first.
+    if (std::unique_ptr<SceneObject> kept = keptRoots_.Take(root)) return kept;
+    if (std::unique_ptr<SceneObject> inScene = sceneRoots_.Take(root)) return inScene;
     throw std::logic_error("object is not a root of the running scene: " + root.name_);
 }
 
 std::unique_ptr<SceneObject> SceneTree::Detach(SceneObject& object) {
-    auto& siblings = object.parent_ ? object.parent_->children_ : RootsOf(object);
-    auto found = std::find_if(siblings.begin(), siblings.end(),
-                              [&](const auto& sibling) { return sibling.get() == &object; });
-    std::unique_ptr<SceneObject> detached = std::move(*found);
-    siblings.erase(found);
+    std::unique_ptr<SceneObject> detached =
+        object.parent_ ? object.parent_->children_.Take(object) : TakeRoot(object);
     detached->parent_ = nullptr;
+    LayoutChanged();
     return detached;
 }
 
@@ -205,10 +215,11 @@ void SceneTree::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent)
         node.isTemplate_ = isTemplate;
     });
     object->parent_ = parent;
+    LayoutChanged();
     if (parent)
-        parent->children_.push_back(std::move(object));
+        parent->children_.Add(std::move(object));
     else
-        sceneRoots_.push_back(std::move(object));
+        sceneRoots_.Add(std::move(object));
 }
 
 // ---- Templates
@@ -244,32 +255,33 @@ void SceneTree::CopyIntoTemplateRoot(const SceneObject& source, SceneObject& roo
         component->object_ = &root;
         root.components_.push_back(std::move(component));
     }
-    for (auto& child : copy->children_) {
+    for (auto& child : copy->children_.TakeAll()) {
         child->parent_ = &root;
         child->VisitTree([](SceneObject& node) { node.isTemplate_ = true; });
-        root.children_.push_back(std::move(child));
+        root.children_.Add(std::move(child));
     }
+    LayoutChanged();
     RemapRefs(root, remap);
 }
 
 // ---- Creation and taking part
 
 void SceneTree::OnComponentAdded(Component& component) {
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    auto* behaviour = ComponentCast<Behaviour>(&component);
     if (!behaviour || building_) return;
     behaviour->serial_ = NextSerial();
     Create({behaviour});
 }
 
 void SceneTree::RetireComponent(Component& component) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* behaviour = ComponentCast<Behaviour>(&component)) {
         if (behaviour->taking_part_) {
             behaviour->taking_part_ = false;
             if (behaviour->type().Has(Moment::Disable)) behaviour->OnDisable();
         }
         if (behaviour->created_ && behaviour->type().Has(Moment::Destroy)) behaviour->OnDestroy();
         routines_.StopAllOwnedBy(*behaviour);
-        if (behaviour->created_) std::erase(behaviours_, behaviour);
+        LeaveMomentLists(*behaviour);
     }
     // Pending creation and starts hold refs: from here on they skip it.
     component.ReleaseRefs();
@@ -293,19 +305,14 @@ void SceneTree::CreateTree(SceneObject& root) {
 void SceneTree::Create(const std::vector<Behaviour*>& candidates) {
     std::vector<Ref<Behaviour>> ordered(candidates.begin(), candidates.end());
     std::stable_sort(ordered.begin(), ordered.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
-        return CallsFirst(a.Get(), a->type().order, a->serial_, b->type().order, b->serial_);
+        return CallOrderOf(*a) < CallOrderOf(*b);
     });
     for (const Ref<Behaviour>& ref : ordered) {
         Behaviour* behaviour = ref.Get();
         // An earlier OnCreate may have deactivated this object: it waits to be activated.
         if (!behaviour || behaviour->created_ || !behaviour->object().activeInHierarchy()) continue;
         behaviour->created_ = true;
-        auto at = std::upper_bound(behaviours_.begin(), behaviours_.end(), behaviour,
-                                   [](const Behaviour* a, const Behaviour* b) {
-                                       return CallsFirst(a, a->type().order, a->serial_, b->type().order,
-                                                         b->serial_);
-                                   });
-        behaviours_.insert(at, behaviour);
+        ForEachMomentList(*behaviour, [&](MomentList& list) { list.Add(*behaviour, CallOrderOf(*behaviour)); });
         if (behaviour->type().Has(Moment::Create)) behaviour->OnCreate();
         if (ref) RefreshTakingPart(*behaviour);
     }
@@ -356,21 +363,16 @@ void SceneTree::RunPendingStarts() {
     pendingStarts_.clear();
 }
 
-void SceneTree::CallMoment(Moment moment) {
-    // Walk a copy: a call may create behaviours, which wait for the next phase.
-    std::vector<Ref<Behaviour>> due;
-    for (Behaviour* behaviour : behaviours_)
-        if (behaviour->type().Has(moment)) due.emplace_back(behaviour);
-    for (const Ref<Behaviour>& ref : due) {
-        Behaviour* behaviour = ref.Get();
-        if (!behaviour || !behaviour->taking_part_ || !behaviour->started_) continue;
-        switch (moment) {
-            case Moment::Frame: behaviour->OnFrame(); break;
-            case Moment::PhysicsStep: behaviour->OnPhysicsStep(); break;
-            case Moment::LateFrame: behaviour->OnLateFrame(); break;
-            default: throw std::logic_error("not a per-frame moment");
-        }
-    }
+void SceneTree::CallMoment(MomentList& list, void (Behaviour::*moment)()) {
+    // A call may create behaviours: they wait for the next phase.
+    list.Walk([moment](Behaviour& behaviour) {
+        if (behaviour.taking_part_ && behaviour.started_) (behaviour.*moment)();
+    });
+}
+
+void SceneTree::LeaveMomentLists(Behaviour& behaviour) {
+    if (!behaviour.created_) return;
+    ForEachMomentList(behaviour, [&](MomentList& list) { list.Remove(behaviour, CallOrderOf(behaviour)); });
 }
 
 void SceneTree::DeliverTrigger(SceneObject& object, Collider& other, bool entered) {
@@ -395,7 +397,8 @@ void SceneTree::DeliverTrigger(SceneObject& object, Collider& other, bool entere
 void SceneTree::RunDestroys() {
     // OnDestroy may ask for more destruction; anything due by now goes in this pass.
     while (true) {
-        std::vector<Ref<SceneObject>> due;
+        std::vector<Ref<SceneObject>>& due = dueDestroys_;
+        due.clear();
         std::erase_if(pendingDestroys_, [&](const PendingDestroy& pending) {
             if (!pending.object) return true;
             if (pending.due > time_.time() + kClockSlack) return false;
@@ -416,8 +419,13 @@ void SceneTree::TearDown(SceneObject& object) {
     // Everything below learns it is dying before anything is called, so physics can tell
     // which contact partners survive.
     object.VisitTree([](SceneObject& node) { node.destroyed_ = true; });
+    TearDownMarked(object);
+}
+
+void SceneTree::TearDownMarked(SceneObject& object) {
+    object.destroyed_ = true;  // again: an OnDisable above may have added it since
     // Leaves first.
-    for (auto& child : object.children_) TearDown(*child);
+    for (const auto& child : object.children_.items()) TearDownMarked(*child);
     ForEachBehaviour(object, [&](Behaviour& behaviour) {
         if (!behaviour.taking_part_) return;
         behaviour.taking_part_ = false;
@@ -428,18 +436,19 @@ void SceneTree::TearDown(SceneObject& object) {
     });
     ForEachBehaviour(object, [&](Behaviour& behaviour) {
         routines_.StopAllOwnedBy(behaviour);
-        if (behaviour.created_) std::erase(behaviours_, &behaviour);
+        LeaveMomentLists(behaviour);
     });
     for (auto& component : object.components_) component->ReleaseRefs();
     object.ReleaseRefs();
     object.live_ = false;
 }
 
-void SceneTree::ClearRoots(std::vector<std::unique_ptr<SceneObject>>& roots) {
+void SceneTree::ClearRoots(ChildList& roots) {
     // Later roots first, so teardown mirrors creation.
     while (!roots.empty()) {
-        TearDown(*roots.back());
-        roots.pop_back();
+        TearDown(roots.back());
+        roots.TakeBack();
+        LayoutChanged();
     }
 }
 
@@ -494,19 +503,19 @@ void SceneTree::Frame(double realDelta) {
         RunPendingStarts();
         time_.inPhysicsStep_ = true;
         RunHooks(FramePhase::PhysicsStepBegin);
-        CallMoment(Moment::PhysicsStep);
+        CallMoment(physicsStepCalls_, &Behaviour::OnPhysicsStep);
         RunHooks(FramePhase::PhysicsStep);
         time_.inPhysicsStep_ = false;
     }
     if (steps == kMaxPhysicsStepsPerFrame) physicsAccumulator_ = std::min<double>(physicsAccumulator_, Time::kFixedDelta);
 
     RunPendingStarts();
-    CallMoment(Moment::Frame);
+    CallMoment(frameCalls_, &Behaviour::OnFrame);
 
     routines_.ResumeTimed();
 
     RunPendingStarts();
-    CallMoment(Moment::LateFrame);
+    CallMoment(lateFrameCalls_, &Behaviour::OnLateFrame);
 
     RunHooks(FramePhase::Draw);
 

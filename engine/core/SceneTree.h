@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ChildList.h"
+#include "engine/core/MomentList.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneObject.h"
@@ -87,6 +89,10 @@ public:
     std::vector<SceneObject*> FindWithTag(std::string_view tag);
     // Visits every live object, scene order, including inactive ones.
     void VisitObjects(const std::function<void(SceneObject&)>& visit);
+    // Changes whenever an object or a component joins, leaves or moves within the running
+    // scene (or any tree), and never takes a value twice, even across trees: a list kept in
+    // scene order is good for as long as this stays the same.
+    uint64_t layoutVersion() const { return layoutVersion_; }
 
     // ---- Templates
     void RegisterTemplate(const std::string& name, TemplateBuilder builder);
@@ -154,17 +160,23 @@ private:
     void CreateTree(SceneObject& root);
     void Create(const std::vector<Behaviour*>& behaviours);
     void RunPendingStarts();
-    void CallMoment(Moment moment);
+    static MomentList::Key CallOrderOf(const Behaviour& behaviour);
+    void CallMoment(MomentList& list, void (Behaviour::*moment)());
+    // Each per-frame moment list that the behaviour's type is called in.
+    template <class F> void ForEachMomentList(const Behaviour& behaviour, F&& visit);
+    void LeaveMomentLists(Behaviour& behaviour);
     void RunDestroys();
     void TearDown(SceneObject& object);
-    void ClearRoots(std::vector<std::unique_ptr<SceneObject>>& roots);
+    void TearDownMarked(SceneObject& object);
+    void ClearRoots(ChildList& roots);
     std::unique_ptr<SceneObject> Detach(SceneObject& object);
+    std::unique_ptr<SceneObject> TakeRoot(const SceneObject& root);
     void Attach(std::unique_ptr<SceneObject> object, SceneObject* parent);
     std::unique_ptr<SceneObject> Copy(const SceneObject& source, RefRemap& remap);
     // Points refs into a copy's sources at their copies.
     static void RemapRefs(SceneObject& root, const RefRemap& remap);
-    std::vector<std::unique_ptr<SceneObject>>& RootsOf(const SceneObject& root);
     uint64_t NextSerial() { return nextSerial_++; }
+    void LayoutChanged();
 
     Time time_;
     Random random_;
@@ -180,16 +192,20 @@ private:
     std::string pendingScene_;
     std::string fallbackScene_;
     bool building_ = false;
-    std::vector<std::unique_ptr<SceneObject>> sceneRoots_;
-    std::vector<std::unique_ptr<SceneObject>> keptRoots_;
+    ChildList sceneRoots_;
+    ChildList keptRoots_;
+    uint64_t layoutVersion_ = 0;
 
     std::map<std::string, TemplateBuilder> templateBuilders_;
     std::map<std::string, std::unique_ptr<SceneObject>> templates_;
 
-    // Created behaviours in call order: (type order, serial). Pointers leave at teardown.
-    std::vector<Behaviour*> behaviours_;
+    // Created behaviours of the types called at each per-frame moment. They leave at teardown.
+    MomentList physicsStepCalls_;
+    MomentList frameCalls_;
+    MomentList lateFrameCalls_;
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<Ref<SceneObject>> dueDestroys_;
     std::vector<std::unique_ptr<Component>> removedComponents_;
     uint64_t nextSerial_ = 1;
     double physicsAccumulator_ = 0.0;

@@ -59,6 +59,9 @@ struct Vec2 {
     // Counter-clockwise by degrees.
     Vec2 Rotated(float degrees) const {
         float radians = degrees * 3.14159265358979f / 180.0f;
+        // Most things are not turned: a turn of (signed) zero has cosine 1 and sine itself,
+        // so this is the same sum to the last bit without the trigonometry.
+        if (radians == 0.0f) return {x - y * radians, x * radians + y};
         float c = std::cos(radians);
         float s = std::sin(radians);
         return {x * c - y * s, x * s + y * c};

@@ -130,7 +130,7 @@ void Collider::Detach() {
         impl.RemoveLink(own_);
         impl.world.DestroyBody(own_.body);
         own_ = {};
-    } else if (body_) {
+    } else if (body_ && !body_->object().isDestroyed()) {  // a body that goes too needs no new mass
         body_->ApplyMass();
         target->SetAwake(true);
     }

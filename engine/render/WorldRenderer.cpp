@@ -17,38 +17,20 @@ uint64_t Rank(int layer, int order) {
 
 }  // namespace
 
-const WorldRenderer::Kind& WorldRenderer::KindOf(const Component& instance) {
-    const ComponentType* type = &instance.type();
-    for (const Kind& kind : kinds_)
-        if (kind.type == type) return kind;
-    const auto* drawable = dynamic_cast<const Drawable*>(&instance);
-    const std::ptrdiff_t offset =
-        drawable ? reinterpret_cast<const char*>(drawable) - reinterpret_cast<const char*>(&instance) : 0;
-    kinds_.push_back({type, drawable != nullptr, dynamic_cast<const Camera*>(&instance) != nullptr, offset});
-    return kinds_.back();
-}
-
 void WorldRenderer::Draw(SceneTree& engine, DrawTarget& target) {
-    queue_.clear();
     const Camera* camera = nullptr;
-    uint32_t sceneIndex = 0;
-    // Most components are neither drawn nor cameras; their type tells us without a cast.
-    engine.VisitObjects([&](SceneObject& object) {
-        for (const auto& owned : object.components()) {
-            const Component* component = owned.get();
-            const Kind& kind = KindOf(*component);
-            if (kind.camera && !camera) {
-                const auto* candidate = static_cast<const Camera*>(component);
-                if (candidate->isActiveAndEnabled()) camera = candidate;
-            }
-            if (!kind.drawable) continue;
-            const auto* drawable =
-                reinterpret_cast<const Drawable*>(reinterpret_cast<const char*>(component) + kind.drawableOffset);
-            if (!drawable->IsDrawn()) continue;
-            const uint64_t rank = Rank(SortingLayerIndex(drawable->sortingLayerName()), drawable->sortingOrder());
-            queue_.push_back({rank, sceneIndex++, drawable});
+    for (const Camera* candidate : cameras_.In(engine))
+        if (candidate->isActiveAndEnabled()) {
+            camera = candidate;
+            break;
         }
-    });
+    queue_.clear();
+    uint32_t sceneIndex = 0;
+    for (const Drawable* drawable : drawables_.In(engine)) {
+        if (!drawable->IsDrawn()) continue;
+        const uint64_t rank = Rank(SortingLayerIndex(drawable->sortingLayerName()), drawable->sortingOrder());
+        queue_.push_back({rank, sceneIndex++, drawable});
+    }
 
     if (!camera) {
         target.Clear(Color::Black());

@@ -33,13 +33,13 @@ void LayOut(SceneObject& object, RectF parent, float scale, RectF screen, std::v
 bool IsRaycastTarget(const SceneObject& object) {
     for (const auto& component : object.components()) {
         const Component* part = component.get();
-        if (const auto* image = dynamic_cast<const UiImage*>(part)) {
+        if (const auto* image = ComponentCast<UiImage>(part)) {
             if (image->raycastTarget && image->isActiveAndEnabled()) return true;
-        } else if (const auto* text = dynamic_cast<const UiText*>(part)) {
+        } else if (const auto* text = ComponentCast<UiText>(part)) {
             if (text->raycastTarget && text->isActiveAndEnabled()) return true;
-        } else if (const auto* canvas = dynamic_cast<const Canvas*>(part)) {
+        } else if (const auto* canvas = ComponentCast<Canvas>(part)) {
             if (canvas->blocksInput && canvas->isActiveAndEnabled()) return true;
-        } else if (dynamic_cast<const UiButton*>(part) || dynamic_cast<const Joystick*>(part)) {
+        } else if (ComponentCast<UiButton>(part) || ComponentCast<Joystick>(part)) {
             if (static_cast<const Behaviour*>(part)->isActiveAndEnabled()) return true;
         }
     }
@@ -63,7 +63,8 @@ UiSystem::~UiSystem() { tree_.RemoveHook(hook_); }
 
 std::vector<UiSystem::Element> UiSystem::Layout(SizeI screen) {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : tree_.FindAll<Canvas>()) {
+    // Inactive ones are listed too; they do not take part.
+    for (Canvas* canvas : canvases_.In(tree_)) {
         if (!canvas->isActiveAndEnabled()) continue;
         const SceneObject* parent = canvas->object().parent();
         if (parent && parent->GetComponentInParent<Canvas>()) continue;  // drawn with its outer canvas

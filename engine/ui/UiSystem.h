@@ -4,12 +4,14 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/ComponentsInSceneOrder.h"
 #include "engine/core/SceneTree.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 
 namespace engine {
 
+class Canvas;
 class DrawTarget;
 class Joystick;
 class UiButton;
@@ -67,6 +69,7 @@ private:
     SceneTree& tree_;
     int hook_;
     std::map<int, Capture> captures_;
+    ComponentsInSceneOrder<Canvas> canvases_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
+#include "game/level/LevelController.h"
 #include "game/level/ResourceHolder.h"
 #include "game/level/UI.h"
 #include "game/pirate/Pirate.h"
@@ -60,7 +61,9 @@ void Skeleton::OnStart() {
     animator = GetComponentInChildren<engine::Animator>();
     skeletonAudio = GetComponentInChildren<SkeletonAudio>();
     sprite = GetComponentInChildren<engine::SpriteRenderer>();
-    ui = tree().FindFirst<UI>();
+    // The level found the first UI at its own scene start, which runs before any skeleton's:
+    // the same UI, without a walk through the whole scene for every skeleton.
+    if (const LevelController* level = tree().FindFirst<LevelController>()) ui = level->ui;
     // Whatever a spawner set before this is replaced: every skeleton starts whole.
     SetLives(maxLives);
     StartRoutine(CheckDirection());

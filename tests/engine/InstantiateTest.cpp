@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/data/FieldTraits.h"
 #include "engine/runtime/Engine.h"
 
@@ -124,6 +127,112 @@ TEST(LookupTest, ChildrenParentsSceneOrderAndTags) {
     EXPECT_EQ((std::vector<SceneObject*>{&leaf, &second}), engine.FindWithTag("Wood"));
     EXPECT_EQ(&leaf, engine.FindObject("leaf"));
     EXPECT_EQ(nullptr, engine.FindObject("hidden"));
+}
+
+// A class that components implement beside Behaviour, so it sits apart from their start.
+class Hull {
+public:
+    virtual ~Hull() = default;
+    virtual int Planks() const = 0;
+};
+
+class Rigging : public engine::Behaviour, public Hull {
+public:
+    static constexpr const char* kTypeName = "Rigging";
+    int planks = 3;
+    int Planks() const override { return planks; }
+};
+
+class Mast : public Rigging {
+public:
+    static constexpr const char* kTypeName = "Mast";
+};
+
+TEST(LookupTest, ByClassFindsTheFirstComponentThatIsOneBasesAndInterfacesToo) {
+    Engine engine;
+    SceneObject& ship = engine.CreateObject("ship");
+    ship.AddComponent<Partner>();
+    auto& mast = ship.AddComponent<Mast>();
+    mast.planks = 5;
+    auto& rigging = ship.AddComponent<Rigging>();
+    SceneObject& boat = engine.CreateObject("boat");
+    auto& boatRigging = boat.AddComponent<Rigging>();
+
+    // Asked twice: the second answer comes from what the first one learnt.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(&mast, ship.GetComponent<Rigging>());
+        EXPECT_EQ((std::vector<Rigging*>{&mast, &rigging}), ship.GetComponents<Rigging>());
+        EXPECT_EQ(&mast, ship.GetComponent<Mast>());
+        EXPECT_EQ(static_cast<Hull*>(&mast), ship.GetComponent<Hull>());
+        EXPECT_EQ(5, ship.GetComponent<Hull>()->Planks());
+        EXPECT_EQ(nullptr, boat.GetComponent<Mast>());
+        EXPECT_EQ(static_cast<Hull*>(&boatRigging), boat.GetComponent<Hull>());
+        EXPECT_EQ(3, boat.GetComponent<Hull>()->Planks());
+        EXPECT_EQ(nullptr, boat.GetComponent<Partner>());
+        EXPECT_EQ(ship.components()[0].get(), ship.GetComponent<engine::Component>());
+    }
+}
+
+TEST(LookupTest, SiblingsTakenOutAnywhereLeaveTheRestInSceneOrder) {
+    Engine engine;
+    engine.RegisterScene("empty", [](engine::SceneTree&) {});
+    engine.LoadSceneNow("empty");
+    SceneObject& deck = engine.CreateObject("deck");
+    std::vector<SceneObject*> crew;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g"}) crew.push_back(&deck.CreateChild(name));
+    auto names = [&] {
+        std::string order;
+        engine.VisitObjects([&](SceneObject& object) { order += object.name(); });
+        return order;
+    };
+    for (size_t gone : {1u, 3u, 4u, 6u}) engine.Destroy(*crew[gone]);
+    engine.Frame(1.0 / 60.0);
+    EXPECT_EQ("deckacf", names());
+    crew[0]->SetParent(nullptr);
+    deck.CreateChild("h");
+    engine.CreateObject("boat");
+    EXPECT_EQ("deckcfhaboat", names());
+    ASSERT_EQ(3u, deck.children().size());
+    EXPECT_EQ("f", deck.children()[1]->name());
+    engine.KeepAcrossLoads(*crew[0]);
+    crew[5]->SetParent(crew[2]);
+    EXPECT_EQ("deckcfhboata", names());
+    EXPECT_EQ(crew[5], engine.FindObject("f"));
+}
+
+// Notes its end; one that looks around counts its siblings as it goes.
+class Headcount : public engine::Behaviour {
+public:
+    static constexpr const char* kTypeName = "Headcount";
+    static inline std::vector<std::string> gone;
+    bool looksAround = false;
+    void OnDestroy() override {
+        std::string note = object().name();
+        if (looksAround) note += std::to_string(object().parent()->children().size());
+        gone.push_back(note);
+    }
+};
+
+TEST(LookupTest, ATeardownThatLooksAtTheSiblingsStillReachesEachOfThem) {
+    Headcount::gone.clear();
+    Engine engine;
+    engine.RegisterScene("empty", [](engine::SceneTree&) {});
+    engine.LoadSceneNow("empty");
+    SceneObject& deck = engine.CreateObject("deck");
+    std::vector<SceneObject*> crew;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        crew.push_back(&deck.CreateChild(name));
+        crew.back()->AddComponent<Headcount>();
+    }
+    crew[2]->GetComponent<Headcount>()->looksAround = true;
+    // Gaps before and after c when the deck goes.
+    engine.Destroy(*crew[1]);
+    engine.Destroy(*crew[3]);
+    engine.Frame(1.0 / 60.0);
+    engine.Destroy(deck);
+    engine.Frame(1.0 / 60.0);
+    EXPECT_EQ((std::vector<std::string>{"b", "d", "a", "c3", "e"}), Headcount::gone);
 }
 
 TEST(TransformTest, WorldValuesGoThroughParents) {

@@ -215,6 +215,34 @@ TEST_F(RenderScene, OnlyTheFirstActiveCameraAndDrawnSpritesShow) {
     EXPECT_EQ("000000ff", Hex(canvas.PixelAt(80, 60)));  // no camera: black, nothing drawn
 }
 
+TEST_F(RenderScene, EachDrawShowsTheSceneAsItIsThen) {
+    SpriteRenderer& red = AddSquare(kRed, {0, 0});
+    Draw();
+    EXPECT_EQ(Hex(kRed), At({0, 0}));
+
+    SpriteRenderer& green = AddSquare(kGreen, {0, 0});  // same layer and order: later draws on top
+    Draw();
+    EXPECT_EQ(Hex(kGreen), At({0, 0}));
+
+    red.object().SetParent(&green.object());  // now after green in scene order
+    Draw();
+    EXPECT_EQ(Hex(kRed), At({0, 0}));
+
+    red.object().RemoveComponent(red);
+    Draw();
+    EXPECT_EQ(Hex(kGreen), At({0, 0}));
+
+    engine.Destroy(green.object());
+    engine.Frame(1.0 / 60.0);
+    Draw();
+    EXPECT_EQ(Hex(kBackground), At({0, 0}));
+
+    engine.Destroy(camera->object());
+    engine.Frame(1.0 / 60.0);
+    Draw();
+    EXPECT_EQ("000000ff", Hex(canvas.PixelAt(80, 60)));  // no camera left: black
+}
+
 TEST_F(RenderScene, ShaderLooks) {
     struct Case {
         const char* shader;

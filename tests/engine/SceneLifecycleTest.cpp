@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Recorder.h"
 #include "engine/system/Log.h"
@@ -80,6 +82,34 @@ TEST_F(SceneLifecycleTest, ObjectMadeDuringPlayIsCreatedAtOnceAndStartedBeforeIt
     EXPECT_EQ(1, CountOf("spawned.Start"));
     // The template itself is never created or started.
     EXPECT_EQ(1, CountOf("spawned.Create"));
+}
+
+TEST_F(SceneLifecycleTest, AWalkCallsThoseThereWhenItBeganAndAddedOnesJoinInOrderAfterIt) {
+    engine.LoadSceneNow("level");
+    // After the hook in call order, so its walk reaches "late" after the hook has run.
+    engine.CreateObject("late").AddComponent<test::LateRecorder>();
+    engine.Frame(kFrame);
+    Hook().onFrame = [this](FrameHook&) {
+        engine.FindObject("first")->AddComponent<test::EarlyRecorder>();
+        SceneObject& late = *engine.FindObject("late");
+        late.RemoveComponent(*late.GetComponent<test::LateRecorder>());
+    };
+    Journal().clear();
+    engine.Frame(kFrame);
+    EXPECT_EQ(1, CountOf("first.Frame"));  // the one added waits for the next walk
+    EXPECT_EQ(-1, IndexOf("late.Frame"));  // removed before the walk reached it
+    EXPECT_EQ(-1, IndexOf("late.LateFrame"));
+    // The added one starts before the next phase and takes part in it.
+    EXPECT_LT(IndexOf("first.Start"), IndexOf("first.LateFrame"));
+    EXPECT_EQ(2, CountOf("first.LateFrame"));
+
+    Journal().clear();
+    engine.Frame(kFrame);
+    std::vector<std::string> frames;
+    for (const std::string& entry : Journal())
+        if (entry.ends_with(".Frame")) frames.push_back(entry);
+    // Early ones by creation, then the rest: the added one comes after child, before first's own.
+    EXPECT_EQ((std::vector<std::string>{"child.Frame", "first.Frame", "first.Frame", "second.Frame"}), frames);
 }
 
 TEST_F(SceneLifecycleTest, SceneLoadHappensAtTheEndOfTheFrame) {

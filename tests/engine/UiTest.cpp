@@ -319,6 +319,31 @@ TEST(UiButtonBinding, ClickCallsTheBoundOperationAndACopiedPanelCallsItsOwnCopy)
     EXPECT_EQ(1, second.GetComponent<Chest>()->opened);
 }
 
+TEST(UiLayout, EachLayoutTakesTheCanvasesAsTheyAreThen) {
+    UiScreen screen;
+    auto laidOut = [&] {
+        std::string names;
+        for (const UiSystem::Element& element : screen.ui.Layout({960, 640})) names += element.object->name() + " ";
+        return names;
+    };
+    EXPECT_EQ("canvas ", laidOut());
+
+    Canvas& top = screen.AddCanvas(1);
+    top.object().SetName("top");
+    screen.Element("badge", {0, 0, 10, 10}, &top.object());
+    Canvas& bottom = screen.AddCanvas(-1);
+    bottom.object().SetName("bottom");
+    EXPECT_EQ("bottom canvas top badge ", laidOut());
+
+    top.object().SetActive(false);
+    EXPECT_EQ("bottom canvas ", laidOut());
+    bottom.object().RemoveComponent(bottom);
+    EXPECT_EQ("canvas ", laidOut());
+    top.object().SetActive(true);
+    top.object().SetParent(&screen.canvas->object());  // drawn with its outer canvas now
+    EXPECT_EQ("canvas top badge ", laidOut());
+}
+
 TEST(UiLayout, AnchoredCornersAndStretchesFitEachScreenSize) {
     UiScreen screen;
     SceneObject& canvas = screen.canvas->object();
