@@ -11,6 +11,9 @@
 namespace engine {
 namespace {
 
+// A tune loops; ten minutes is far beyond any, and bounds the memory a score may ask for.
+constexpr double kLongestScoreSeconds = 600.0;
+
 int ReadCount(const JsonDocument& doc, const nlohmann::json& object, const char* key, int most) {
     const nlohmann::json& value = doc.Member(object, key);
     int count = doc.Integer(value);
@@ -47,13 +50,18 @@ std::shared_ptr<const AudioClip> RenderMusicScore(const JsonDocument& score, std
     double tempo = ReadNumber(score, root, "tempo", {10.0, 400.0});
     int beatsPerBar = ReadCount(score, root, "beatsPerBar", 16);
     int bars = ReadCount(score, root, "bars", 256);
+    const int scoreTicks = bars * beatsPerBar * ScoreNote::kTicksPerBeat;
+    const double secondsPerTick = 60.0 / tempo / ScoreNote::kTicksPerBeat;
+    if (const double seconds = scoreTicks * secondsPerTick; seconds > kLongestScoreSeconds)
+        throw score.ErrorAt(score.Member(root, "bars"),
+                            "the score lasts " + std::to_string(static_cast<int>(seconds)) +
+                                " s; a score may last at most " + std::to_string(static_cast<int>(kLongestScoreSeconds)) +
+                                " s");
     double volume = ReadNumber(score, root, "volume", kNotNegative, 1.0);
     auto instruments = ReadInstruments(score, score.Member(root, "instruments"));
     const nlohmann::json& voices = score.Array(score.Member(root, "voices"));
     if (voices.empty()) throw score.ErrorAt(voices, "expected at least one voice");
 
-    const int scoreTicks = bars * beatsPerBar * ScoreNote::kTicksPerBeat;
-    const double secondsPerTick = 60.0 / tempo / ScoreNote::kTicksPerBeat;
     auto sampleAt = [&](int tick) {
         return static_cast<size_t>(std::lround(tick * secondsPerTick * AudioClip::kSampleRate));
     };

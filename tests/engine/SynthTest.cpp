@@ -189,6 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadSource{true, R"({"tempo": 120, "beatsPerBar": 4, "bars": 0, "instruments": {}, "voices": []})", "1:42",
                   "expected a whole number from 1 to 256"},
+        BadSource{true, R"({"tempo": 10, "beatsPerBar": 16, "bars": 256, "instruments": {}, "voices": []})", "1:42",
+                  "the score lasts 24576 s; a score may last at most 600 s"},
         BadSource{true, LeadScore(R"("C4/4 E4/4", "G4/4 H4/4")"), "3:59",
                   "bad note \"H4/4\" (the 2nd note here): expected a letter A to G, or R for a rest"},
         BadSource{true, LeadScore(R"("C4/4 E4/3 G4/2")"), "3:46",
