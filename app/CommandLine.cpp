@@ -57,6 +57,7 @@ const char* Usage() {
            "  --offline            the device reports no network\n"
            "  --size WxH           screen size in pixels (default 960x640)\n"
            "  --frames N           run N frames, then exit\n"
+           "  --watch              read the sources' content/ and reload the scene when a file there changes\n"
            "  --screenshot FILE    after the last frame, write a PNG of it\n"
            "  --help, --version\n";
 }
@@ -94,12 +95,15 @@ Options ParseCommandLine(int argc, const char* const* argv) {
         else if (arg == "--size") options.size = ParseSize(value());
         else if (arg == "--frames") options.frames = static_cast<int>(ParseWhole(arg, value(), 0, INT32_MAX));
         else if (arg == "--screenshot") options.screenshot = value();
+        else if (arg == "--watch") options.watch = true;
         else if (arg == "--help") options.help = true;
         else if (arg == "--version") options.version = true;
         else throw OptionError("unknown option " + std::string(arg));
     }
     if (options.headless && options.script.empty() && options.frames < 0)
         throw OptionError("--headless needs --script FILE or --frames N: nobody could close it");
+    if (options.watch && (options.headless || !options.script.empty()))
+        throw OptionError("--watch reloads in the window as you play, not with --headless or --script");
     return options;
 }
 

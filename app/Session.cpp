@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/ContentReloader.h"
 #include "app/demo/DemoBehaviours.h"
 #include "app/script/PlayProbe.h"
 #include "engine/content/ContentRegistration.h"
@@ -64,7 +65,7 @@ void RequireWritable(const std::string& path) {
 }  // namespace
 
 Session::Session(const Options& options)
-    : options_(options), content_(engine::ContentDirectory()) {
+    : options_(options), content_(options.watch ? engine::EditedContentDirectory() : engine::ContentDirectory()) {
     // The files the command line names first, so a bad one opens no window.
     if (!options_.screenshot.empty()) OpenNamedBy("--screenshot", [&] { RequireWritable(options_.screenshot); });
     auto openPrefs = [this] {
@@ -96,6 +97,8 @@ Session::Session(const Options& options)
     engine::RegisterContent(engine_, content_);
     engine_.SetFallbackScene(kFirstScene);
     probe_ = MakePlayProbe();
+    if (!options_.headless && options_.script.empty())
+        reloader_ = std::make_unique<ContentReloader>(engine_, content_, options_.watch);
 }
 
 Session::~Session() {
@@ -149,6 +152,7 @@ bool Session::RunFrame() { return Step(engine::HeadlessDriver::kFrameSeconds); }
 bool Session::Step(double realDelta) {
     if (!frontEnd_->PumpEvents(engine_)) return false;
     engine_.device().screenSize = frontEnd_->screenSize();
+    if (reloader_) reloader_->BeforeFrame(realDelta);
     engine_.Frame(realDelta);
     return true;
 }

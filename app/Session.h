@@ -12,6 +12,8 @@
 
 namespace app {
 
+class ContentReloader;
+
 // One run of the game as the command line asked for it: the engine, its front end, the
 // saved progress, the trace, and either the player or a script at the controls.
 class Session final : public ScriptHost {
@@ -45,6 +47,8 @@ private:
     std::unique_ptr<Trace> trace_;
     GameProbe probe_;
     int drawHook_ = 0;
+    // In the window while the player is at the controls: F5, and --watch.
+    std::unique_ptr<ContentReloader> reloader_;
 };
 
 }  // namespace app

@@ -33,6 +33,9 @@ public:
     explicit ContentLibrary(std::filesystem::path root);
     ContentLibrary(const ContentLibrary&) = delete;
     ContentLibrary& operator=(const ContentLibrary&) = delete;
+    // A fresh library may take an old one's place: what the old one loaded lives on with its users.
+    ContentLibrary(ContentLibrary&&) = default;
+    ContentLibrary& operator=(ContentLibrary&&) = default;
 
     const std::filesystem::path& root() const { return root_; }
     // A file under the root, named in messages by its path relative to the root.

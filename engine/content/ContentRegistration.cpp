@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/content/ContentLibrary.h"
@@ -9,6 +11,7 @@
 #include "engine/content/SceneFile.h"
 #include "engine/content/TemplateCycle.h"
 #include "engine/core/SceneTree.h"
+#include "engine/data/ContentError.h"
 
 namespace engine {
 
@@ -31,6 +34,21 @@ void RegisterContent(SceneTree& engine, const ContentLibrary& library) {
             BuildTemplateFile(root, library, name);
         });
     }
+}
+
+void ReloadScene(SceneTree& engine, ContentLibrary& library, ContentLibrary fresh) {
+    const std::string scene = engine.activeSceneName();
+    if (const std::string file = "scenes/" + scene + ".json"; !fresh.Exists(file))
+        throw ContentError(file, {}, "the running scene's file is gone");
+    {
+        // Its builders read through fresh, so it goes before fresh moves.
+        SceneTree scratch;
+        RegisterContent(scratch, fresh);
+        scratch.CheckScene(scene);
+    }
+    library = std::move(fresh);
+    RegisterContent(engine, library);
+    engine.LoadSceneNow(scene);
 }
 
 }  // namespace engine

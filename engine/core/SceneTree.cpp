@@ -99,6 +99,21 @@ void SceneTree::ReplaceScene(const std::string& name) {
     RunHooks(FramePhase::SceneLoaded);
 }
 
+void SceneTree::CheckScene(const std::string& name) {
+    if (!sceneRoots_.empty()) throw std::logic_error("a scene is checked in a tree with no scene running");
+    if (!HasScene(name)) throw std::invalid_argument("Scene '" + name + "' is not registered");
+    // Torn down whether it built or not, so the tree is as it was.
+    struct Checking {
+        SceneTree& tree;
+        ~Checking() {
+            tree.building_ = false;
+            tree.ClearRoots(tree.sceneRoots_);
+        }
+    } checking{*this};
+    building_ = true;
+    sceneBuilders_.at(name)(*this);
+}
+
 // ---- Objects
 
 SceneObject& SceneTree::CreateObject(std::string name, SceneObject* parent) {

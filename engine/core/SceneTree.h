@@ -63,6 +63,10 @@ public:
     // Replaces the scene at once; for front ends before the first frame, and tests.
     void LoadSceneNow(const std::string& name);
     const std::string& activeSceneName() const { return sceneName_; }
+    // Builds the scene as a load would, then tears it down uncreated: no behaviour runs, so
+    // nothing the game keeps changes. Throws what the builder throws. Only in a tree with no
+    // scene running: a tree of its own for checking content before a running scene is replaced.
+    void CheckScene(const std::string& name);
 
     // ---- Objects
     // A new root object of the running scene (or a child of parent). While a scene is being

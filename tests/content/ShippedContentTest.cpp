@@ -202,6 +202,20 @@ TEST_P(ShippedScene, BuildsAndPlays) {
     EXPECT_EQ(engine.activeSceneName(), GetParam());
 }
 
+// As F5 reloads it in the window: checked in a tree of its own, then loaded again over the
+// scene as it plays, with what that scene keeps across loads (its ad object) still there.
+TEST_P(ShippedScene, ReloadsWhilePlaying) {
+    try {
+        engine.LoadSceneNow(GetParam());
+        HeadlessDriver(engine).RunFrames(30);
+        ReloadScene(engine, library, ContentLibrary(ContentRoot()));
+        HeadlessDriver(engine).RunFrames(30);
+    } catch (const ContentError& error) {
+        FAIL() << error.what();
+    }
+    EXPECT_EQ(engine.activeSceneName(), GetParam());
+}
+
 TEST_P(ShippedTemplate, Builds) {
     try {
         EXPECT_NE(engine.FindTemplate(GetParam()), nullptr);
