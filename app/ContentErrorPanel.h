@@ -15,8 +15,6 @@ namespace app {
 // so does dropping it.
 class ContentErrorPanel {
 public:
-    static constexpr const char* kName = "ContentError";
-
     ContentErrorPanel(engine::Engine& engine, const std::string& error);
     ~ContentErrorPanel();
     ContentErrorPanel(const ContentErrorPanel&) = delete;

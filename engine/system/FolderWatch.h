@@ -16,7 +16,6 @@ public:
     // Takes the first look.
     explicit FolderWatch(std::filesystem::path folder);
 
-    const std::filesystem::path& folder() const { return folder_; }
     // Looks again: true when anything differs from the last look.
     bool Changed();
 
