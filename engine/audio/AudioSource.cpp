@@ -34,7 +34,7 @@ void AudioSource::Play() {
     startTime_ = tree().time().realTime();
     device_ = &device;
     sentVolume_ = volume;
-    voice_ = device.Play(*clip, volume, loop);
+    voice_ = device.Play(playing_, volume, loop);
 }
 
 void AudioSource::Stop() {

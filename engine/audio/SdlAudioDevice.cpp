@@ -31,11 +31,10 @@ struct ChunkFree {
 }  // namespace
 
 struct SdlAudioDevice::Impl {
-    // One clip in the card's format. The samples' place and count tell a clip that took over a
-    // freed one's address.
+    // One clip in the card's format. The clip is watched, not kept: once it is gone, another
+    // may take over its address.
     struct Converted {
-        const float* source = nullptr;
-        size_t sourceCount = 0;
+        std::weak_ptr<const AudioClip> source;
         std::vector<Uint8> pcm;
         std::unique_ptr<Mix_Chunk, ChunkFree> chunk;  // declared after pcm: freed before it
     };
@@ -51,7 +50,7 @@ struct SdlAudioDevice::Impl {
 
     Impl() { std::fill(std::begin(channelVoice), std::end(channelVoice), -1); }
 
-    Mix_Chunk* ChunkFor(const AudioClip& clip);
+    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
     std::vector<Uint8> Convert(const std::vector<float>& samples) const;
     int ChannelOf(int voice) const {
         if (voice < 0) return -1;
@@ -95,22 +94,20 @@ std::vector<Uint8> SdlAudioDevice::Impl::Convert(const std::vector<float>& sampl
     return pcm;
 }
 
-Mix_Chunk* SdlAudioDevice::Impl::ChunkFor(const AudioClip& clip) {
-    auto found = clips.find(&clip);
-    if (found != clips.end()) {
-        if (found->second.source == clip.samples.data() && found->second.sourceCount == clip.samples.size())
-            return found->second.chunk.get();
-        clips.erase(found);
-    }
+Mix_Chunk* SdlAudioDevice::Impl::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
+    // A clip that lives has its address to itself, so an entry there that still watches a
+    // clip watches this one.
+    if (auto found = clips.find(clip.get()); found != clips.end() && !found->second.source.expired())
+        return found->second.chunk.get();
+    std::erase_if(clips, [](const auto& entry) { return entry.second.source.expired(); });
     Converted converted;
-    converted.source = clip.samples.data();
-    converted.sourceCount = clip.samples.size();
-    converted.pcm = Convert(clip.samples);
+    converted.source = clip;
+    converted.pcm = Convert(clip->samples);
     if (converted.pcm.size() > std::numeric_limits<Uint32>::max()) return nullptr;
     converted.chunk.reset(Mix_QuickLoad_RAW(converted.pcm.data(), static_cast<Uint32>(converted.pcm.size())));
     if (!converted.chunk) return nullptr;
     // Moving the vector keeps its buffer, which the chunk points into.
-    return clips.emplace(&clip, std::move(converted)).first->second.chunk.get();
+    return clips.emplace(clip.get(), std::move(converted)).first->second.chunk.get();
 }
 
 SdlAudioDevice::SdlAudioDevice() : impl_(std::make_unique<Impl>()) {
@@ -146,9 +143,9 @@ SdlAudioDevice::~SdlAudioDevice() {
     if (impl_->ownsAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
+int SdlAudioDevice::Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
     Impl& impl = *impl_;
-    if (clip.samples.empty()) return -1;
+    if (!clip || clip->samples.empty()) return -1;
     Mix_Chunk* chunk = impl.ChunkFor(clip);
     if (!chunk) return -1;
     // Pick the channel ourselves so its volume is set before the first sample is mixed.
@@ -174,5 +171,7 @@ void SdlAudioDevice::SetVolume(int voice, float volume) {
     int channel = impl_->ChannelOf(voice);
     if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
+
+size_t SdlAudioDevice::convertedClips() const { return impl_->clips.size(); }
 
 }  // namespace engine

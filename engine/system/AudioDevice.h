@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/system/AudioClip.h"
 
 namespace engine {
@@ -9,15 +11,16 @@ namespace engine {
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
-    // Returns a voice id for Stop, or -1 when nothing could be played.
-    virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;
+    // Returns a voice id for Stop, or -1 when nothing could be played. What a device makes of
+    // the clip may be kept for as long as the clip lives.
+    virtual int Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) = 0;
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
 };
 
 class SilentAudioDevice final : public AudioDevice {
 public:
-    int Play(const AudioClip&, float, bool) override { return -1; }
+    int Play(const std::shared_ptr<const AudioClip>&, float, bool) override { return -1; }
     void Stop(int) override {}
     void SetVolume(int, float) override {}
 };

@@ -35,13 +35,13 @@ public:
     std::vector<std::string> calls;
     bool refuse = false;  // like a device with every channel busy
 
-    int Play(const AudioClip& clip, float volume, bool loop) override {
+    int Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) override {
         if (refuse) {
-            calls.push_back("Play " + clip.name + " refused");
+            calls.push_back("Play " + clip->name + " refused");
             return -1;
         }
         int voice = nextVoice_++;
-        calls.push_back("Play " + clip.name + " " + Volume(volume) + (loop ? " loop" : " once") + " -> " +
+        calls.push_back("Play " + clip->name + " " + Volume(volume) + (loop ? " loop" : " once") + " -> " +
                         std::to_string(voice));
         return voice;
     }
