@@ -57,7 +57,7 @@ const char* Usage() {
            "  --offline            the device reports no network\n"
            "  --size WxH           screen size in pixels (default 960x640)\n"
            "  --frames N           run N frames, then exit\n"
-           "  --watch              read the sources' content/ and reload the scene when a file there changes\n"
+           "  --watch              read the sources' content/, reloading the scene as a file changes (F5: now)\n"
            "  --screenshot FILE    after the last frame, write a PNG of it\n"
            "  --help, --version\n";
 }
