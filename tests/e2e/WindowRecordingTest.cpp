@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -47,6 +48,13 @@ bool WaitFor(pid_t pid, std::chrono::seconds most, int& exitCode) {
     }
     exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return true;
+}
+
+// The window system's libraries leave allocations behind at exit, which a sanitizer build's
+// leak check would lay at the game's door; the headless replay is checked in full.
+std::string LeaksUnchecked() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    return std::string("ASAN_OPTIONS=") + (options ? std::string(options) + ":" : "") + "detect_leaks=0";
 }
 
 // An X display of the test's own: the server picks a free number and tells it on a pipe.
@@ -106,7 +114,7 @@ TEST_F(ScriptedPlay, MapOnePlayedInAWindowReplaysHeadlessToTheSameTrace) {
     fs::path played = dir_ / "played.jsonl";
     pid_t game = Start({CUTLASS_BINARY, "--scene", "map1", "--prefs", ":memory:", "--size", "480x320", "--record",
                         recording.string(), "--trace", played.string()},
-                       {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"}, dir_ / "game.txt");
+                       {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy", LeaksUnchecked()}, dir_ / "game.txt");
     std::string drive = "DISPLAY=" + display.name() + " timeout 30 xdotool " + PlayMapOne() + " > '" +
                         (dir_ / "xdotool.txt").string() + "' 2>&1";
     int driven = std::system(drive.c_str());
