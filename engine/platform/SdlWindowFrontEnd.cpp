@@ -210,7 +210,7 @@ double SdlWindowFrontEnd::NextFrameDelta() {
 
 void SdlWindowFrontEnd::WaitOutFixedFrame() {
     const uint64_t frequency = SDL_GetPerformanceFrequency();
-    const uint64_t frame = frequency / 60;
+    const auto frame = static_cast<uint64_t>(static_cast<double>(frequency) * kTargetFrameSeconds);
     uint64_t now = SDL_GetPerformanceCounter();
     // More than a frame behind (a stall, or the first frame): the clock starts again from now
     // rather than rush frames to catch up. Vsync alone would not do: displays run at 144 Hz too.
