@@ -126,9 +126,9 @@ TEST_F(ScriptedPlay, MapOnePlayedInAWindowReplaysHeadlessToTheSameTrace) {
         ::waitpid(game, nullptr, 0);
         FAIL() << "the game did not close: " << ReadFile(dir_ / "game.txt");
     }
+    ASSERT_EQ(gameExit, 0) << ReadFile(dir_ / "game.txt");
     ASSERT_EQ(driven, 0) << "xdotool could not play (scripts/bootstrap installs xdotool): "
                          << ReadFile(dir_ / "xdotool.txt");
-    ASSERT_EQ(gameExit, 0) << ReadFile(dir_ / "game.txt");
 
     std::string text = ReadFile(recording);
     for (const char* line : {"scene map1", "input Right down", "pointer 0 down AttackButton", "pointer 0 up AttackButton",
