@@ -103,7 +103,11 @@ engine::SceneObject* FirstWithComponent(engine::Engine& engine, const engine::Co
 
 ScriptRunner::ScriptRunner(ScriptHost& host, const GameProbe& probe, std::string screenshotDir,
                            ScriptRecorder* recorder)
-    : host_(host), probe_(probe), screenshotDir_(std::move(screenshotDir)), recorder_(recorder) {}
+    : host_(host), probe_(probe), screenshotDir_(std::move(screenshotDir)), recorder_(recorder) {
+    host_.engine().ui().SetResolvedPointers([this] { TouchButtons(); });
+}
+
+ScriptRunner::~ScriptRunner() { host_.engine().ui().SetResolvedPointers(nullptr); }
 
 void ScriptRunner::Run(const Script& script) {
     for (const ScriptCommand& command : script.commands) {
@@ -185,21 +189,34 @@ bool ScriptRunner::Stick(const Script& script, const ScriptCommand& command) {
 
 bool ScriptRunner::Pointer(const Script& script, const ScriptCommand& command) {
     const auto& args = command.args;
+    if (WholeNumber(script, command, args[0]) < 0)
+        throw script.ErrorAt(command, "a pointer is 0 (the mouse) or more, not " + args[0]);
+    if (args[1] != "down" && args[1] != "up" && args[1] != "off")
+        throw script.ErrorAt(command, command.verb->Expected());
+    // A button's handlers may look at the clock: the touch comes when a pointer would, with the
+    // next frame's pointers.
+    pointerLines_.emplace_back(&script, &command);
+    return true;
+}
+
+void ScriptRunner::TouchButtons() {
+    for (auto [script, command] : std::exchange(pointerLines_, {})) TouchButton(*script, *command);
+}
+
+void ScriptRunner::TouchButton(const Script& script, const ScriptCommand& command) {
+    const auto& args = command.args;
     int pointer = WholeNumber(script, command, args[0]);
-    if (pointer < 0) throw script.ErrorAt(command, "a pointer is 0 (the mouse) or more, not " + args[0]);
     engine::UiSystem& ui = host_.engine().ui();
     if (args[1] == "down") {
         if (!ui.PressButton(pointer, InteractableButton(script, command, args[2])))
             throw script.ErrorAt(command, "the button '" + args[2] + "' is held already");
-        return true;
+        return;
     }
-    if (args[1] != "up" && args[1] != "off") throw script.ErrorAt(command, command.verb->Expected());
     // The button it holds, whatever has become of it since, as a pointer's coming up finds it.
     engine::UiButton* held = ui.ButtonHeldBy(pointer);
     if (!held || held->object().name() != args[2])
         throw script.ErrorAt(command, "pointer " + args[0] + " holds no button named '" + args[2] + "'");
     ui.ReleaseButton(pointer, args[1] == "up");
-    return true;
 }
 
 bool ScriptRunner::Teleport(const Script& script, const ScriptCommand& command) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/script/GameProbe.h"
 #include "app/script/Script.h"
@@ -36,6 +38,9 @@ public:
     // recorder: told of the commands a recording writes as they stand; may be null.
     ScriptRunner(ScriptHost& host, const GameProbe& probe, std::string screenshotDir,
                  ScriptRecorder* recorder = nullptr);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     // Returns when the script ends, says quit, or the window closes.
     void Run(const Script& script);
@@ -66,6 +71,9 @@ private:
     bool Set(const Script& script, const ScriptCommand& command);
 
     bool RunFrames(int frames);
+    // The pointer lines since the last frame, as that frame hands out its pointers.
+    void TouchButtons();
+    void TouchButton(const Script& script, const ScriptCommand& command);
     engine::SceneObject& FindObject(const Script& script, const ScriptCommand& command, const std::string& name);
     engine::UiButton& FindButton(const Script& script, const ScriptCommand& command, const std::string& name);
     // A button that takes a press: click and down need it, up lets go of any.
@@ -76,6 +84,7 @@ private:
     const GameProbe& probe_;
     std::string screenshotDir_;
     ScriptRecorder* recorder_;
+    std::vector<std::pair<const Script*, const ScriptCommand*>> pointerLines_;
 };
 
 }  // namespace app

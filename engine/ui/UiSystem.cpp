@@ -112,6 +112,7 @@ UiSystem::Capture UiSystem::ControlAt(Vec2 screen, SceneObject** hit) {
 
 void UiSystem::Dispatch() {
     DropStaleCaptures();
+    if (resolvedPointers_) resolvedPointers_();
     // Copied: a handler may load a scene or add events.
     std::vector<PointerEvent> events = tree_.Subsystem<Input>().pointerEvents();
     for (const PointerEvent& event : events) {

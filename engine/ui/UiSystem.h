@@ -51,8 +51,12 @@ public:
     // recording of the run keeps these in place of where the pointer was.
     using ButtonTouchWatcher = std::function<void(int pointer, const UiButton& button, ButtonTouch touch)>;
     void SetButtonTouchWatcher(ButtonTouchWatcher watcher) { touchWatcher_ = std::move(watcher); }
-    // ---- A pointer already resolved to its button (a recording played back) takes the same
-    // way as one the UI found under it. False when the button takes no press.
+    // ---- Pointers already resolved to their buttons (a recording played back) take the same
+    // way as those the UI finds under them, and at the same moment: the source is called as each
+    // frame hands out its pointers, before them, after the frame's clocks. It may throw; the
+    // frame stops there. Null: none.
+    void SetResolvedPointers(std::function<void()> source) { resolvedPointers_ = std::move(source); }
+    // False when the button takes no press.
     bool PressButton(int pointer, UiButton& button);
     // The button the pointer holds, or null.
     UiButton* ButtonHeldBy(int pointer);
@@ -89,6 +93,7 @@ private:
     std::map<int, Capture> captures_;
     ComponentsInSceneOrder<Canvas> canvases_;
     ButtonTouchWatcher touchWatcher_;
+    std::function<void()> resolvedPointers_;
 };
 
 }  // namespace engine

@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RecordedRun>& run) { return run.param.name; });
 
 // A pointer line takes the UI's way: the pause button held and let go off it is not clicked,
-// let go on it is.
+// let go on it is; and at a pointer's moment, with the pointers of the frame after the line, so
+// its handlers see that frame's clock, as a window's click would.
 TEST_F(ScriptedPlay, APointerLetGoOffAButtonDoesNotClickIt) {
     RunResult run = Play("frames 2\npointer 0 down PauseButton\nframes 5\npointer 0 off PauseButton\nframes 2\ndump\n"
                          "pointer 0 down PauseButton\nframes 5\npointer 0 up PauseButton\nframes 2\ndump\n",
@@ -84,7 +85,9 @@ TEST_F(ScriptedPlay, APointerLetGoOffAButtonDoesNotClickIt) {
     ASSERT_EQ(states.size(), 2u);
     EXPECT_FALSE(Shows(states[0], "HUD", "PauseMenu"));
     EXPECT_TRUE(Shows(states[1], "HUD", "PauseMenu"));
-    EXPECT_EQ(Records(run, "timescale").size(), 1u);
+    auto paused = Records(run, "timescale");
+    ASSERT_EQ(paused.size(), 1u);
+    EXPECT_EQ(paused[0]["frame"], 15) << "let go after 14 frames";
 }
 
 }  // namespace

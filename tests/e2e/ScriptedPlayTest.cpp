@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"seed 3\nframes 1\nday 4\n", 3, "day sets the run up, so it goes before every other command"},
                       BadLine{"language en\nday 32\n", 2, "day wants a whole number from 1 to 31, not '32'"},
                       BadLine{"size 20x\n", 1, "size wants a whole number from 16 to 8192, not ''"},
-                      BadLine{"frames 1\npointer 0 up jump\n", 2, "pointer 0 holds no button named 'jump'"},
+                      BadLine{"frames 1\npointer 0 up jump\nframes 1\n", 2, "pointer 0 holds no button named 'jump'"},
                       BadLine{"pad RightX 0.5\n", 1, "the gamepad's axes are LeftX and LeftY, not 'RightX'"}));
 
 // A script that cannot be read stops the run before it starts, naming the file alone.
