@@ -56,8 +56,8 @@ ScriptRecorder::ScriptRecorder(engine::Engine& engine, const std::string& path, 
     engine_.ui().SetButtonTouchWatcher([this](int pointer, const engine::UiButton& button, engine::ButtonTouch touch) {
         Touched(pointer, button, touch);
     });
-    // Added after the UI's hook: the presses the UI hands out as a frame begins belong before
-    // that frame, as a replay's commands come before it; what comes later belongs before the next.
+    // Added after the UI's hook: the presses the UI hands out as a frame begins are written
+    // before that frame, where a replay reads them for it; what comes later, before the next.
     frameHook_ = engine_.AddHook(engine::FramePhase::Begin, [this] { ++framesBegun_; });
 }
 

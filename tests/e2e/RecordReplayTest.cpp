@@ -35,8 +35,9 @@ TEST_P(RecordAndReplay, TheRecordingPlayedAloneGivesTheSameTrace) {
     // Nothing but the file and where to write: the recording brings the rest, and its replay
     // records the same script again.
     fs::path again = dir_ / "again.script";
-    RunResult replayed = Run("--headless --script '" + recording.string() + "' --record '" + again.string() + "'",
-                             dir_ / "replay.jsonl");
+    RunResult replayed =
+        RunCutlass("--headless --script '" + recording.string() + "' --record '" + again.string() + "'",
+                   dir_ / "replay.jsonl");
     ASSERT_EQ(replayed.exitCode, 0) << replayed.errors;
     ASSERT_FALSE(Records(recorded, "state").empty());
     ExpectSameTrace(recorded.trace, replayed.trace);

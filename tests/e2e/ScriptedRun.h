@@ -36,14 +36,15 @@ protected:
 
     RunResult Play(const std::string& script, const std::string& extraOptions = "") {
         std::ofstream(dir_ / "play.script") << script;
-        return Run("--headless --prefs '" + prefs_ + "' --seed 7 --language en --script '" +
-                       (dir_ / "play.script").string() + "' --screenshots '" + dir_.string() + "' " + extraOptions,
-                   dir_ / "trace.jsonl");
+        return RunCutlass("--headless --prefs '" + prefs_ + "' --seed 7 --language en --script '" +
+                              (dir_ / "play.script").string() + "' --screenshots '" + dir_.string() + "' " +
+                              extraOptions,
+                          dir_ / "trace.jsonl");
     }
 
     // The command with --trace TRACE and these options (a later --trace among them wins); what
     // it wrote there.
-    RunResult Run(const std::string& options, const fs::path& trace) {
+    RunResult RunCutlass(const std::string& options, const fs::path& trace) {
         fs::remove(trace);
         std::string command = std::string("'") + CUTLASS_BINARY + "' --trace '" + trace.string() + "' " + options +
                               " 2> '" + (dir_ / "stderr.txt").string() + "'";

@@ -137,7 +137,7 @@ TEST_F(ScriptedPlay, MapOnePlayedInAWindowReplaysHeadlessToTheSameTrace) {
 
     // The replay alone, with a look at where the pirate got to.
     std::ofstream(recording, std::ios::app) << "dump\n";
-    RunResult replayed = Run("--headless --script '" + recording.string() + "'", dir_ / "replayed.jsonl");
+    RunResult replayed = RunCutlass("--headless --script '" + recording.string() + "'", dir_ / "replayed.jsonl");
     ASSERT_EQ(replayed.exitCode, 0) << replayed.errors;
     ASSERT_FALSE(replayed.trace.empty());
     nlohmann::json last = replayed.trace.back();
