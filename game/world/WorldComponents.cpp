@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.h"
 #include "game/world/FollowCamera.h"
 #include "game/world/Parallax.h"
+#include "game/world/Tutorial.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void RegisterWorldComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
     registry.Register<Parallax>();
     registry.Register<FollowCamera>();
+    registry.Register<Tutorial>();
 }
 
 }  // namespace game
