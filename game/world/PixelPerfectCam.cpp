@@ -14,13 +14,11 @@
 namespace game {
 namespace {
 
-// Past any screen's ratio to a viewport of a pixel: keeps the zoom an int whatever is set.
+// More than any screen holds of a one-pixel viewport: the zoom fits an int whatever is set.
 constexpr float kMostZoom = 65536.0f;
 constexpr float kGlidePerSecond = 3.8f;
 
-engine::Vec2 ScreenSize(const engine::Device& device) {
-    return {static_cast<float>(device.screenSize.w), static_cast<float>(device.screenSize.h)};
-}
+engine::Vec2 InFloats(engine::SizeI size) { return {static_cast<float>(size.w), static_cast<float>(size.h)}; }
 
 }  // namespace
 
@@ -47,7 +45,7 @@ void PixelPerfectCam::OnStart() {
 void PixelPerfectCam::ResizeCamToTargetSize() {
     if (!_camera) return;
     const engine::SizeI screen = Subsystem<engine::Device>().screenSize;
-    const engine::Vec2 size = ScreenSize(Subsystem<engine::Device>());
+    const engine::Vec2 size = InFloats(screen);
     const float wr = size.x / targetViewportSizeInPixels.x;
     const float hr = size.y / targetViewportSizeInPixels.y;
     const float s = wr > hr ? hr : wr;
@@ -59,7 +57,7 @@ void PixelPerfectCam::ResizeCamToTargetSize() {
 
 void PixelPerfectCam::OnFrame() {
     if (!_camera) return;
-    if (_winSize != ScreenSize(Subsystem<engine::Device>())) ResizeCamToTargetSize();
+    if (_winSize != InFloats(Subsystem<engine::Device>().screenSize)) ResizeCamToTargetSize();
     if (!followTarget || !pirate) return;
     const engine::Vec2 lead = LeadPoint(followTarget->transform().position(), *pirate);
     // Only the target sits on the screen-pixel grid; the glide in between does not.
