@@ -92,7 +92,8 @@ TEST(VectorMathTest, RoundsHalvesToTheEvenNeighbourInAnyRoundingMode) {
     const int mode = std::fegetround();
     for (int rounding : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
         std::fesetround(rounding);
-        for (const Case& c : cases) EXPECT_EQ(RoundHalfToEven(c.value), c.rounded) << c.value << " in mode " << rounding;
+        for (const Case& c : cases)
+            EXPECT_EQ(RoundHalfToEven(c.value), c.rounded) << c.value << " in mode " << rounding;
     }
     std::fesetround(mode);
 }
