@@ -118,7 +118,8 @@ private:
     void RequireEntryMembers(const nlohmann::json& entry) const {
         RequireKnownMembers(
             doc_, entry,
-            {"name", "template", "layout", "tag", "active", "position", "rotation", "scale", "components", "children"});
+            {"name", "template", "layout", "tag", "active", "position", "depth", "rotation", "scale", "components",
+             "children"});
     }
 
     // The template an entry copies, if it is a copy.
@@ -148,9 +149,12 @@ private:
         if (const auto* tag = doc_.OptionalMember(entry, "tag")) object.SetTag(doc_.Read<std::string>(*tag));
         if (const auto* active = doc_.OptionalMember(entry, "active")) object.SetActive(doc_.Read<bool>(*active));
         const auto* position = doc_.OptionalMember(entry, "position");
+        const auto* depth = doc_.OptionalMember(entry, "depth");
         const auto* rotation = doc_.OptionalMember(entry, "rotation");
         if (position || placing == Placing::Always)
             object.transform().SetLocalPosition(position ? doc_.Read<Vec2>(*position) : Vec2{});
+        if (depth || placing == Placing::Always)
+            object.transform().SetLocalDepth(depth ? doc_.Read<float>(*depth) : 0.0f);
         if (rotation || placing == Placing::Always)
             object.transform().SetLocalRotation(rotation ? doc_.Read<float>(*rotation) : 0.0f);
         if (const auto* scale = doc_.OptionalMember(entry, "scale"))

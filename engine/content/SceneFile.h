@@ -11,7 +11,7 @@ class SceneObject;
 // Scene files (scenes/NAME.json) list root objects; template files (templates/NAME.json) have one:
 //   {"objects": [ENTRY, ...]}          {"object": ENTRY}
 // An entry is an object:
-//   {"name": "Pirate", "tag": "Player", "active": true, "position": [0, 1], "rotation": 0, "scale": [1, 1],
+//   {"name": "Pirate", "tag": "Player", "active": true, "position": [0, 1], "depth": 0, "rotation": 0, "scale": [1, 1],
 //    "components": [{"type": "SpriteRenderer", "sprite": "pirate0/idle0", "order": 2, "enabled": true}],
 //    "children": [ENTRY, ...]}
 // or a copy of a template, {"template": "Skeleton", ...}, a template's root included, so a
@@ -25,9 +25,9 @@ class SceneObject;
 //     added once none is left;
 //   - each child entry that is plain (no "template", no "layout") and named like a child of
 //     the copy not yet filled fills the first such child, by the same rules, down to its own
-//     children; it keeps the child's place unless it gives a position or rotation. Any other
+//     children; it keeps the child's place unless it gives a position, depth or rotation. Any other
 //     child entry adds a child after the copy's own.
-// A copy itself stands at its entry's position and rotation (the origin when none is given).
+// A copy itself stands at its entry's position, depth and rotation (the origin when none is given).
 //
 // A setting's value may be {"list": "roster"}: the list in lists/roster.json stands in its place.
 //

@@ -131,6 +131,7 @@ std::unique_ptr<SceneObject> SceneTree::Copy(const SceneObject& source, RefRemap
     copy->transform_.SetLocalPosition(source.transform_.localPosition());
     copy->transform_.SetLocalRotation(source.transform_.localRotation());
     copy->transform_.SetLocalScale(source.transform_.localScale());
+    copy->transform_.SetLocalDepth(source.transform_.localDepth());
     remap[&source] = copy.get();
     for (const auto& component : source.components_) {
         const ComponentType& type = component->type();
@@ -266,6 +267,7 @@ void SceneTree::CopyIntoTemplateRoot(const SceneObject& source, SceneObject& roo
     root.transform_.SetLocalPosition(copy->transform_.localPosition());
     root.transform_.SetLocalRotation(copy->transform_.localRotation());
     root.transform_.SetLocalScale(copy->transform_.localScale());
+    root.transform_.SetLocalDepth(copy->transform_.localDepth());
     for (auto& component : copy->components_) {
         component->object_ = &root;
         root.components_.push_back(std::move(component));

@@ -38,6 +38,11 @@ Vec2 Transform::lossyScale() const {
     return parent ? Scaled(parent->transform().lossyScale(), localScale_) : localScale_;
 }
 
+float Transform::depth() const {
+    const SceneObject* parent = owner_->parent();
+    return parent ? parent->transform().depth() + localDepth_ : localDepth_;
+}
+
 void Transform::SetPosition(Vec2 world) {
     const SceneObject* parent = owner_->parent();
     localPosition_ = parent ? parent->transform().InverseTransformPoint(world) : world;
@@ -46,6 +51,11 @@ void Transform::SetPosition(Vec2 world) {
 void Transform::SetRotation(float worldDegrees) {
     const SceneObject* parent = owner_->parent();
     localRotation_ = parent ? worldDegrees - parent->transform().rotation() : worldDegrees;
+}
+
+void Transform::SetDepth(float worldDepth) {
+    const SceneObject* parent = owner_->parent();
+    localDepth_ = parent ? worldDepth - parent->transform().depth() : worldDepth;
 }
 
 }  // namespace engine

@@ -7,7 +7,8 @@ namespace engine {
 class SceneObject;
 
 // Position, rotation about z (degrees, counter-clockwise) and scale of a scene object,
-// local to its parent. World values are derived through the parents on each call.
+// local to its parent. World values are derived through the parents on each call. Depth (z,
+// away from the viewer) adds up the chain; drawing ignores it, cameras keep theirs.
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : owner_(&owner) {}
@@ -18,13 +19,17 @@ public:
     void SetLocalPosition(Vec2 position) { localPosition_ = position; }
     void SetLocalRotation(float degrees) { localRotation_ = degrees; }
     void SetLocalScale(Vec2 scale) { localScale_ = scale; }
+    float localDepth() const { return localDepth_; }
+    void SetLocalDepth(float depth) { localDepth_ = depth; }
 
     Vec2 position() const;
     float rotation() const;
     // Product of the scales up the chain (exact while rotations keep axes aligned).
     Vec2 lossyScale() const;
+    float depth() const;
     void SetPosition(Vec2 world);
     void SetRotation(float worldDegrees);
+    void SetDepth(float worldDepth);
     void Translate(Vec2 worldDelta) { SetPosition(position() + worldDelta); }
 
     Vec2 TransformPoint(Vec2 local) const;
@@ -36,6 +41,7 @@ private:
     Vec2 localPosition_;
     float localRotation_ = 0.0f;
     Vec2 localScale_{1.0f, 1.0f};
+    float localDepth_ = 0.0f;
 };
 
 }  // namespace engine

@@ -43,19 +43,6 @@ struct Vec2 {
         t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
         return a + (b - a) * t;
     }
-    // Rotates a toward b through the angle between them, lengths interpolated linearly;
-    // t is clamped to [0, 1].
-    static Vec2 Slerp(Vec2 a, Vec2 b, float t) {
-        t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
-        float lengthA = a.Length();
-        float lengthB = b.Length();
-        if (lengthA < 1e-6f || lengthB < 1e-6f) return Lerp(a, b, t);
-        float angleA = std::atan2(a.y, a.x);
-        float turn = std::remainder(std::atan2(b.y, b.x) - angleA, 2.0f * 3.14159265358979f);
-        float angle = angleA + turn * t;
-        float length = lengthA + (lengthB - lengthA) * t;
-        return {std::cos(angle) * length, std::sin(angle) * length};
-    }
     // Counter-clockwise by degrees.
     Vec2 Rotated(float degrees) const {
         float radians = degrees * 3.14159265358979f / 180.0f;

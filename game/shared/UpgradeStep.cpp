@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/math/Rounding.h"
+
 namespace game {
 namespace {
 
@@ -22,8 +24,7 @@ float RawStep(PirateStat stat, float base) {
 }  // namespace
 
 int UpgradeStep(PirateStat stat, float base) {
-    // The default rounding mode rounds a half to the even neighbour.
-    const float step = std::nearbyint(RawStep(stat, base));
+    const float step = engine::RoundHalfToEven(RawStep(stat, base));
     // A base no pirate has (negative, huge) must not give a step that is not a number or that
     // overflows its full sum.
     if (!(step > 0.0f)) return 0;

@@ -27,6 +27,7 @@ void Parallax::OnPhysicsStep() {
     engine::Vec2 layer = transform().position();
     transform().SetPosition({layer.x + (currentPersonX - lastPersonX) * speed,
                              layer.y + (currentPersonY - lastPersonY) * speedY});
+    transform().SetDepth(0.0f);
     lastPersonX = currentPersonX;
     if (speedY != 0.0f) lastPersonY = currentPersonY;
 }

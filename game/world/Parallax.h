@@ -8,7 +8,7 @@
 namespace game {
 
 // A background layer that follows a fraction of the pirate's own movement (not the camera's)
-// every physics step. Its presence also makes a level a platformer level.
+// every physics step, at depth 0. Its presence also makes a level a platformer level.
 class Parallax : public engine::Behaviour {
 public:
     static constexpr const char* kTypeName = "Parallax";

@@ -19,7 +19,9 @@
 #include "engine/data/ContentError.h"
 #include "engine/math/Gradient.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/system/AudioClip.h"
 #include "engine/system/Log.h"
@@ -32,6 +34,8 @@
 #include "game/services/GPGSIds.h"
 #include "game/services/GPS.h"
 #include "game/shared/ProcessState.h"
+#include "game/world/CameraScript.h"
+#include "game/world/changeCameraSize.h"
 
 namespace engine {
 namespace {
@@ -226,6 +230,80 @@ TEST_P(ShippedTemplate, Builds) {
     }
 }
 
+// ---- What a level's camera shows ------------------------------------------------------------
+
+using ShippedLevel = ShippedFile;
+
+// The water zone reaches the camera's ambient particles through the first CameraScript: every
+// level has one, on the camera that draws, whichever follower moves it.
+TEST_P(ShippedLevel, ItsFirstCameraScriptSitsOnTheCamera) {
+    engine.LoadSceneNow(GetParam());
+    const auto* follower = engine.FindFirst<game::CameraScript>();
+    ASSERT_NE(follower, nullptr);
+    ASSERT_NE(engine.FindFirst<Camera>(), nullptr);
+    EXPECT_EQ(&follower->object(), &engine.FindFirst<Camera>()->object());
+}
+
+struct Area {
+    float left, bottom, right, top;
+    bool Holds(float x, float y) const { return x >= left && x <= right && y >= bottom && y <= top; }
+};
+
+Area Covered(const SpriteRenderer& renderer) {
+    const Vec2 scale = renderer.transform().lossyScale();
+    const Vec2 size = renderer.material.repeat && renderer.size.x > 0.0f
+                          ? renderer.size
+                          : Vec2{renderer.sprite->worldSize().x * scale.x, renderer.sprite->worldSize().y * scale.y};
+    const Vec2 corner = renderer.transform().position() -
+                        Vec2{renderer.sprite->pivot.x * size.x, renderer.sprite->pivot.y * size.y};
+    return {corner.x, corner.y, corner.x + size.x, corner.y + size.y};
+}
+
+// Past the level's walls a view meets rock, never the backdrop or the empty colour behind it, on
+// every screen from a 9:20 phone held upright to a 32:9 monitor: those two at the zoom of 1 that
+// shows the most, the sizes a player meets, and each size zone's view on each of them.
+TEST_P(ShippedLevel, EveryViewStaysInsideTheWorld) {
+    const SizeI screens[] = {{960, 640}, {1920, 1080}, {800, 480}, {1080, 1920}, {480, 320},
+                             {1280, 720}, {2272, 639}, {959, 2131}};
+    float halfWidth = 0.0f;
+    float halfHeight = 0.0f;
+    std::vector<Area> walls;
+    Area level{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const SizeI screen : screens) {
+        engine.device().screenSize = screen;
+        engine.LoadSceneNow(GetParam());
+        HeadlessDriver(engine).RunFrames(1);
+        const float aspect = static_cast<float>(screen.w) / static_cast<float>(screen.h);
+        std::vector<float> sizes{engine.FindFirst<Camera>()->orthographicSize};
+        for (const auto* zone : engine.FindAll<game::changeCameraSize>()) sizes.push_back(zone->camSize);
+        for (float size : sizes) {
+            halfWidth = std::max(halfWidth, size * aspect);
+            halfHeight = std::max(halfHeight, size);
+        }
+    }
+    for (const SpriteRenderer* renderer : engine.FindAll<SpriteRenderer>()) {
+        if (renderer->sortingLayer != "Default" || !renderer->sprite) continue;
+        const Area area = Covered(*renderer);
+        if (renderer->object().parent() && renderer->object().parent()->name() == "Tiles") {
+            level = {std::min(level.left, area.left), std::min(level.bottom, area.bottom),
+                     std::max(level.right, area.right), std::max(level.top, area.top)};
+        } else if (renderer->material.repeat) {
+            walls.push_back(area);
+        }
+    }
+    // The pirate stays between the walls; the camera leads him by 3 and looks up to 1.8 above him.
+    const Area reach{level.left - 3.0f - halfWidth, level.bottom - 2.0f - halfHeight, level.right + 3.0f + halfWidth,
+                     level.top + 2.0f + halfHeight};
+    int bare = 0;
+    for (float x = reach.left; x <= reach.right; x += 0.25f)
+        for (float y = reach.bottom; y <= reach.top; y += 0.25f) {
+            if (level.Holds(x, y)) continue;
+            if (std::none_of(walls.begin(), walls.end(), [&](const Area& wall) { return wall.Holds(x, y); })) ++bare;
+        }
+    EXPECT_EQ(bare, 0) << "points past the walls with no rock, within " << halfWidth << " x " << halfHeight
+                       << " of a camera";
+}
+
 // ---- The first menu after a save that could not be read ----------------------------------
 
 using ShippedMainMenu = ShippedFile;
@@ -342,6 +420,13 @@ std::string Named(const ::testing::TestParamInfo<std::string>& info) { return in
 
 INSTANTIATE_TEST_SUITE_P(Content, ShippedScene, ::testing::ValuesIn(ContentLibrary(ContentRoot()).Names("scenes")),
                          Named);
+std::vector<std::string> Levels() {
+    std::vector<std::string> levels;
+    for (const std::string& scene : ContentLibrary(ContentRoot()).Names("scenes"))
+        if (scene.rfind("map", 0) == 0) levels.push_back(scene);
+    return levels;
+}
+INSTANTIATE_TEST_SUITE_P(Content, ShippedLevel, ::testing::ValuesIn(Levels()), Named);
 INSTANTIATE_TEST_SUITE_P(Content, ShippedTemplate,
                          ::testing::ValuesIn(ContentLibrary(ContentRoot()).Names("templates")), Named);
 

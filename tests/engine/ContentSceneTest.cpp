@@ -56,7 +56,7 @@ protected:
         Write("gradients/dusk.json", R"({"keys": [{"time": 0, "color": "#ffe08a"}, {"time": 1, "color": "#c0392b00"}]})");
         Write("templates/Skeleton.json", R"({"object": {"name": "Skeleton",
             "components": [{"type": "Deckhand", "strength": 3, "colors": "dusk", "mate": {"object": "Skeleton/Sword"}}],
-            "children": [{"name": "Sword"}]}})");
+            "children": [{"name": "Sword", "depth": 2}]}})");
     }
     void TearDown() override { std::filesystem::remove_all(root_); }
 
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(ContentSceneTest, SceneFileBuildsObjectsWithSettingsAndReferences) {
     Write("scenes/harbour.json", R"({"objects": [
-        {"name": "Captain", "tag": "Player", "position": [2, 3], "rotation": 90, "scale": [2, 1],
+        {"name": "Captain", "tag": "Player", "position": [2, 3], "depth": -10, "rotation": 90, "scale": [2, 1],
          "components": [{"type": "Deckhand", "strength": 7.5, "mate": {"object": "Lookout/Nest"},
                          "spawn": {"template": "Skeleton"}, "look": "crew2/idle1", "moves": "crew2"}],
          "children": [{"name": "Hat", "active": false}]},
@@ -93,6 +93,8 @@ TEST_F(ContentSceneTest, SceneFileBuildsObjectsWithSettingsAndReferences) {
     EXPECT_FLOAT_EQ(captainObject->transform().localRotation(), 90.0f);
     EXPECT_EQ(captainObject->transform().localScale(), (Vec2{2, 1}));
     EXPECT_FALSE(captainObject->children()[0]->activeSelf());
+    // Depth adds up the chain.
+    EXPECT_FLOAT_EQ(captainObject->children()[0]->transform().depth(), -10.0f);
 
     auto* captain = captainObject->GetComponent<Deckhand>();
     SceneObject* nest = engine_.FindObject("Nest");
@@ -119,6 +121,7 @@ TEST_F(ContentSceneTest, SceneFileBuildsObjectsWithSettingsAndReferences) {
     EXPECT_FLOAT_EQ(bones->strength, 9.0f);
     EXPECT_EQ(bones->mate.Get(), skeleton->children()[0].get());
     EXPECT_NE(bones->colors, nullptr);
+    EXPECT_FLOAT_EQ(skeleton->children()[0]->transform().depth(), 2.0f);
 }
 
 TEST_F(ContentSceneTest, TemplatesAndAssetsAreReadOnceAndShared) {

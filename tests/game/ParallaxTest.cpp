@@ -23,7 +23,9 @@ TEST_F(ParallaxTest, LayersFollowAFractionOfThePiratesOwnMovement) {
     Load("map1");
     engine::SceneObject& far = Layer("Far", {0.0f, 3.0f}, 0.5f, 0.0f);
     engine::SceneObject& near = Layer("Near", {1.0f, 3.0f}, 1.0f, 0.25f);
+    far.transform().SetDepth(4.0f);
     driver.RunFrames(1);
+    EXPECT_EQ(far.transform().depth(), 0.0f) << "a layer stands at depth 0 from its first step on";
 
     pirate().transform().SetPosition(pirate().transform().position() + engine::Vec2{4.0f, 2.0f});
     driver.RunFrames(3);
