@@ -1,8 +1,15 @@
 #include "game/world/WorldComponents.h"
 
 #include "engine/core/ComponentType.h"
+#include "game/world/Barrel.h"
+#include "game/world/Boat.h"
+#include "game/world/Chest.h"
+#include "game/world/Fish.h"
 #include "game/world/FollowCamera.h"
 #include "game/world/Parallax.h"
+#include "game/world/Rum.h"
+#include "game/world/Stairs.h"
+#include "game/world/WaterPhysics.h"
 
 namespace game {
 
@@ -10,6 +17,13 @@ void RegisterWorldComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
     registry.Register<Parallax>();
     registry.Register<FollowCamera>();
+    registry.Register<Chest>();
+    registry.Register<Rum>();
+    registry.Register<Barrel>();
+    registry.Register<Stairs>();
+    registry.Register<WaterPhysics>();
+    registry.Register<Fish>();
+    registry.Register<Boat>();
 }
 
 }  // namespace game
