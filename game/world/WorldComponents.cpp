@@ -6,6 +6,7 @@
 #include "game/world/Chest.h"
 #include "game/world/Fish.h"
 #include "game/world/FollowCamera.h"
+#include "game/world/LevelTypeFilters.h"
 #include "game/world/Parallax.h"
 #include "game/world/Rum.h"
 #include "game/world/Stairs.h"
@@ -24,6 +25,8 @@ void RegisterWorldComponents() {
     registry.Register<WaterPhysics>();
     registry.Register<Fish>();
     registry.Register<Boat>();
+    registry.Register<DisableForShip>();
+    registry.Register<DisableForPlatphormer>();
 }
 
 }  // namespace game
