@@ -389,7 +389,8 @@ TEST_F(PickupsTest, WaterMakesThePirateSwimWithASplashAndBringsHimUpWithTheOther
 TEST_F(PickupsTest, TheCamerasAmbientParticlesRestWhileThePirateIsInTheWater) {
     Load();
     engine::SceneObject& camera = engine.CreateObject("Camera");
-    camera.AddComponent<CameraScript>();
+    // Switched off, as on a camera that another follower moves: it still marks the camera.
+    camera.AddComponent<CameraScript>().SetEnabled(false);
     engine::SceneObject& holder = camera.CreateChild("Holder");
     holder.CreateChild("Spray").AddComponent<engine::ParticleEmitter>();
     engine::ParticleEmitter& spray = *camera.GetComponentInChildren<engine::ParticleEmitter>();
