@@ -10,6 +10,7 @@
 #include "game/world/Parallax.h"
 #include "game/world/Rum.h"
 #include "game/world/Stairs.h"
+#include "game/world/Tutorial.h"
 #include "game/world/WaterPhysics.h"
 
 namespace game {
@@ -27,6 +28,7 @@ void RegisterWorldComponents() {
     registry.Register<Boat>();
     registry.Register<DisableForShip>();
     registry.Register<DisableForPlatphormer>();
+    registry.Register<Tutorial>();
 }
 
 }  // namespace game
