@@ -174,6 +174,23 @@ TEST_F(ShippedContent, SkeletonAnimatorsHaveTheirAttack) {
     }
 }
 
+// What a chest and a fish play by name when the pirate meets them.
+TEST_F(ShippedContent, ChestAndFishAnimatorsHaveTheStatesTheirCodePlays) {
+    auto chest = Loaded<AnimatorController>("chest");
+    ASSERT_NE(chest, nullptr);
+    const auto* open = chest->FindState("Open");
+    ASSERT_NE(open, nullptr);
+    EXPECT_FALSE(open->clip->loop) << "an open chest stays open";
+    EXPECT_TRUE(open->next.empty());
+
+    auto fish = Loaded<AnimatorController>("fish");
+    ASSERT_NE(fish, nullptr);
+    const auto* bite = fish->FindState("Bite");
+    ASSERT_NE(bite, nullptr);
+    EXPECT_FALSE(bite->clip->loop);
+    EXPECT_EQ(bite->next, fish->defaultState) << "a fish swims on after a bite";
+}
+
 // Every scene and every template the game ships, built as the game builds them (its components
 // and the demo's registered), so a misspelt name anywhere in the content fails here; each scene
 // then plays a second of frames.
