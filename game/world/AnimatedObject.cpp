@@ -24,8 +24,8 @@ void AnimatedObject::OnStart() {
 
 engine::Routine AnimatedObject::Idle() {
     for (;;) {
-        co_await engine::WaitSeconds(tree().random().Range(kShortestWait, kLongestWaitPastOne));
-        PlayRandomAnimation(*animator, animationsCount, tree().random());
+        co_await engine::WaitSeconds(tree().cosmeticRandom().Range(kShortestWait, kLongestWaitPastOne));
+        PlayRandomAnimation(*animator, animationsCount, tree().cosmeticRandom());
     }
 }
 

@@ -31,8 +31,8 @@ void Bird::OnStart() {
 
 engine::Routine Bird::Idle() {
     for (;;) {
-        co_await engine::WaitSeconds(tree().random().Range(kShortestWait, kLongestWaitPastOne));
-        const int drawn = PlayRandomAnimation(*animator, animationsCount, tree().random());
+        co_await engine::WaitSeconds(tree().cosmeticRandom().Range(kShortestWait, kLongestWaitPastOne));
+        const int drawn = PlayRandomAnimation(*animator, animationsCount, tree().cosmeticRandom());
         if (drawn == kCallingAnimation && isInZone) Call();
     }
 }
@@ -40,7 +40,7 @@ engine::Routine Bird::Idle() {
 void Bird::Call() {
     if (sound.empty()) return;
     auto& voice = *GetComponent<engine::AudioSource>();
-    voice.SetClip(sound[static_cast<size_t>(tree().random().Range(0, static_cast<int>(sound.size())))]);
+    voice.SetClip(sound[static_cast<size_t>(tree().cosmeticRandom().Range(0, static_cast<int>(sound.size())))]);
     voice.Play();
 }
 

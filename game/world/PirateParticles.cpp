@@ -70,7 +70,7 @@ void PirateParticles::CheckGroundType(engine::ParticleEmitter* particles) {
     if (!hit || !particles) return;
     const auto& gradient = hit->collider->object().CompareTag("Wood") ? woodColorGradient : sandColorGradient;
     if (!gradient) return;
-    particles->SetStartColor(gradient->Evaluate(tree().random().Range(0.0f, 1.0f)));
+    particles->SetStartColor(gradient->Evaluate(tree().cosmeticRandom().Range(0.0f, 1.0f)));
 }
 
 }  // namespace game

@@ -71,15 +71,15 @@ TEST_F(AmbientSceneryTest, ABirdCallsOnlyOnAnimationOneInsideItsZone) {
         SCOPED_TRACE(c.name);
         Load();
         Bird& bird = MakeBird(c.inZone ? engine::Vec2{0.0f, 0.0f} : engine::Vec2{20.0f, 0.0f});
-        engine.random().Queue(2);        // seconds to wait: the shortest
-        engine.random().Queue(c.drawn);  // the animation
-        if (*c.heard) engine.random().Queue(1);  // the call
+        engine.cosmeticRandom().Queue(2);        // seconds to wait: the shortest
+        engine.cosmeticRandom().Queue(c.drawn);  // the animation
+        if (*c.heard) engine.cosmeticRandom().Queue(1);  // the call
         Seconds(1.9);
         EXPECT_EQ("rest", AnimatorOf(bird).currentState());
         Seconds(0.2);
         EXPECT_EQ("anim" + std::to_string(c.drawn), AnimatorOf(bird).currentState());
         EXPECT_EQ(c.heard, Playing(VoiceOf(bird)));
-        EXPECT_EQ(0u, engine.random().QueuedCount());
+        EXPECT_EQ(0u, engine.cosmeticRandom().QueuedCount());
     }
 }
 
@@ -88,7 +88,7 @@ TEST_F(AmbientSceneryTest, LeavingTheZoneSilencesTheNextCallNotTheOneHeard) {
     Bird& bird = MakeBird();
     // Wait 2 s, animation 1, call 0; wait 2 s, animation 1; then the next wait, which a call
     // drawn out of turn would take (and, being of another range, refuse).
-    for (int draw : {2, 1, 0, 2, 1, 2}) engine.random().Queue(draw);
+    for (int draw : {2, 1, 0, 2, 1, 2}) engine.cosmeticRandom().Queue(draw);
     Seconds(2.1);
     EXPECT_EQ("call0", Playing(VoiceOf(bird)));
 
@@ -97,7 +97,7 @@ TEST_F(AmbientSceneryTest, LeavingTheZoneSilencesTheNextCallNotTheOneHeard) {
     EXPECT_EQ("call0", Playing(VoiceOf(bird)));  // a call of 1 s plays out
     Seconds(1.5);
     EXPECT_EQ("", Playing(VoiceOf(bird)));
-    EXPECT_EQ(0u, engine.random().QueuedCount());
+    EXPECT_EQ(0u, engine.cosmeticRandom().QueuedCount());
 }
 
 TEST_F(AmbientSceneryTest, ADecorationWithOneAnimationAlwaysPlaysTheFirstAfterFiveToFifteenSeconds) {
@@ -107,7 +107,7 @@ TEST_F(AmbientSceneryTest, ADecorationWithOneAnimationAlwaysPlaysTheFirstAfterFi
     auto& animator = crab.AddComponent<engine::Animator>();
     animator.controller = Animations(1);
     crab.AddComponent<AnimatedObject>().animationsCount = 1;
-    for (int turn : {15, 0, 5, 0}) engine.random().Queue(turn);
+    for (int turn : {15, 0, 5, 0}) engine.cosmeticRandom().Queue(turn);
     Seconds(14.9);
     EXPECT_EQ("rest", animator.currentState());
     Seconds(0.2);
@@ -115,7 +115,7 @@ TEST_F(AmbientSceneryTest, ADecorationWithOneAnimationAlwaysPlaysTheFirstAfterFi
     animator.Play("rest");
     Seconds(5.0);
     EXPECT_EQ("anim0", animator.currentState());
-    EXPECT_EQ(0u, engine.random().QueuedCount());
+    EXPECT_EQ(0u, engine.cosmeticRandom().QueuedCount());
 }
 
 TEST_F(AmbientSceneryTest, AnEffectRemovesItselfAfterTwoSeconds) {

@@ -84,7 +84,7 @@ TEST_F(PirateParticlesTest, DustAndTrailTakeTheTemplateColourFirstThenTheGrounds
         (particles().*c.spawn)();
         engine::ParticleEmitter& copy = *(particles().*c.copy);
         EXPECT_EQ(Rgba(kTemplateColour), Rgba(copy.startColor));
-        engine.random().Queue(0.25f);
+        engine.cosmeticRandom().Queue(0.25f);
         (particles().*c.spawn)();
         EXPECT_EQ(Rgba(c.gradient.Evaluate(0.25f)), Rgba(copy.startColor));
     }
@@ -97,11 +97,11 @@ TEST_F(PirateParticlesTest, OnlyGroundWithinAUnitBelowHisFeetColoursTheDust) {
         Load();
         Hover({0.0f, height});
         particles().SpawnLandGroundParticles();
-        const size_t queued = engine.random().QueuedCount();
-        engine.random().Queue(1.0f);
+        const size_t queued = engine.cosmeticRandom().QueuedCount();
+        engine.cosmeticRandom().Queue(1.0f);
         particles().SpawnLandGroundParticles();
         EXPECT_EQ(Rgba(coloured ? kSand->Evaluate(1.0f) : kTemplateColour), Rgba(particles().landInScene->startColor));
-        EXPECT_EQ(queued + (coloured ? 0u : 1u), engine.random().QueuedCount());  // no colour, no draw
+        EXPECT_EQ(queued + (coloured ? 0u : 1u), engine.cosmeticRandom().QueuedCount());  // no colour, no draw
     }
 }
 
