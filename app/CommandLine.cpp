@@ -9,7 +9,6 @@
 #include "app/script/ScriptVerbs.h"
 
 namespace app {
-namespace {
 
 long long ParseWhole(std::string_view option, const std::string& text, long long least, long long most) {
     size_t used = 0;
@@ -25,22 +24,20 @@ long long ParseWhole(std::string_view option, const std::string& text, long long
     return value;
 }
 
-engine::SizeI ParseSize(const std::string& text) {
+engine::SizeI ParseSize(std::string_view option, const std::string& text) {
     size_t x = text.find('x');
-    if (x == std::string::npos) throw OptionError("--size wants WIDTHxHEIGHT, not '" + text + "'");
-    int w = static_cast<int>(ParseWhole("--size", text.substr(0, x), 16, 8192));
-    int h = static_cast<int>(ParseWhole("--size", text.substr(x + 1), 16, 8192));
+    if (x == std::string::npos) throw OptionError(std::string(option) + " wants WIDTHxHEIGHT, not '" + text + "'");
+    int w = static_cast<int>(ParseWhole(option, text.substr(0, x), 16, 8192));
+    int h = static_cast<int>(ParseWhole(option, text.substr(x + 1), 16, 8192));
     return {w, h};
 }
 
-std::string ParseLanguage(const std::string& text) {
+std::string ParseLanguage(std::string_view option, const std::string& text) {
     bool letters = text.size() >= 2 && text.size() <= 3;
     for (char c : text) letters = letters && std::islower(static_cast<unsigned char>(c));
-    if (!letters) throw OptionError("--language wants a code like en, ru or pt, not '" + text + "'");
+    if (!letters) throw OptionError(std::string(option) + " wants a code like en, ru or pt, not '" + text + "'");
     return text;
 }
-
-}  // namespace
 
 const char* Usage() {
     return "usage: cutlass [options]\n"
@@ -48,6 +45,7 @@ const char* Usage() {
            "  --headless           no window, no audio device, fixed 1/60 s frames\n"
            "  --script FILE        run the commands in FILE, then exit (0 done, 2 script error)\n"
            "  --trace FILE         write the event trace as JSON lines ('-' = standard output)\n"
+           "  --record FILE        write the run as a script that replays it exactly\n"
            "  --screenshots DIR    where 'shot NAME' writes NAME.png (default: current directory)\n"
            "  --prefs PATH         the preferences store (':memory:' keeps nothing)\n"
            "  --scene NAME         start in scene NAME instead of the title scene\n"
@@ -85,14 +83,15 @@ Options ParseCommandLine(int argc, const char* const* argv) {
         if (arg == "--headless") options.headless = true;
         else if (arg == "--script") options.script = value();
         else if (arg == "--trace") options.trace = value();
+        else if (arg == "--record") options.record = value();
         else if (arg == "--screenshots") options.screenshots = value();
         else if (arg == "--prefs") options.prefs = value();
         else if (arg == "--scene") options.scene = value();
         else if (arg == "--seed") options.seed = static_cast<uint64_t>(ParseWhole(arg, value(), 0, INT64_MAX));
-        else if (arg == "--language") options.language = ParseLanguage(value());
+        else if (arg == "--language") options.language = ParseLanguage(arg, value());
         else if (arg == "--day") options.day = static_cast<int>(ParseWhole(arg, value(), 1, 31));
         else if (arg == "--offline") options.offline = true;
-        else if (arg == "--size") options.size = ParseSize(value());
+        else if (arg == "--size") options.size = ParseSize(arg, value());
         else if (arg == "--frames") options.frames = static_cast<int>(ParseWhole(arg, value(), 0, INT32_MAX));
         else if (arg == "--screenshot") options.screenshot = value();
         else if (arg == "--watch") options.watch = true;

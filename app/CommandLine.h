@@ -4,17 +4,25 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/math/Rect.h"
 
 namespace app {
 
+// How a run goes: from the command line, and from a script's header, whose facts take the
+// place of the command line's.
 struct Options {
     bool headless = false;
     std::string script;           // empty: play until the player quits
     std::string trace;            // "-" = standard output
+    std::string record;           // empty: the run is not recorded
     std::string screenshots = ".";
     std::optional<std::string> prefs;  // empty: the per-user store
+    // Put in the store before the run starts (a script's header only).
+    std::vector<std::pair<std::string, int32_t>> saved;
     std::optional<std::string> scene;  // empty: the title scene
     std::optional<uint64_t> seed;      // empty: from the clock
     std::optional<std::string> language;
@@ -37,6 +45,10 @@ public:
 
 // Throws OptionError naming the bad option.
 Options ParseCommandLine(int argc, const char* const* argv);
+// The readers of option values, for a script's header too; each throws OptionError naming the option.
+long long ParseWhole(std::string_view option, const std::string& text, long long least, long long most);
+engine::SizeI ParseSize(std::string_view option, const std::string& text);
+std::string ParseLanguage(std::string_view option, const std::string& text);
 const char* Usage();
 // Usage() and the script commands.
 std::string Help();

@@ -10,6 +10,7 @@
 #include "app/ContentReloader.h"
 #include "app/demo/DemoBehaviours.h"
 #include "app/script/PlayProbe.h"
+#include "app/script/ScriptHeader.h"
 #include "engine/content/ContentRegistration.h"
 #include "engine/content/GameConfig.h"
 #include "engine/core/HeadlessDriver.h"
@@ -66,8 +67,14 @@ void RequireWritable(const std::string& path) {
 
 Session::Session(const Options& options)
     : options_(options), content_(options.watch ? engine::EditedContentDirectory() : engine::ContentDirectory()) {
+    // A script's header sets the run up as options do, so it is read before anything starts.
+    if (!options_.script.empty()) {
+        script_ = Script::Load(options_.script);
+        ScriptHeader::Apply(*script_, options_);
+    }
     // The files the command line names first, so a bad one opens no window.
     if (!options_.screenshot.empty()) OpenNamedBy("--screenshot", [&] { RequireWritable(options_.screenshot); });
+    if (!options_.record.empty()) OpenNamedBy("--record", [&] { RequireWritable(options_.record); });
     auto openPrefs = [this] {
         // Alone: a second copy of the game on the same save is refused rather than racing it.
         return std::make_unique<engine::PreferencesStore>(
@@ -75,6 +82,8 @@ Session::Session(const Options& options)
             engine::PreferencesStore::Sharing::Alone);
     };
     engine_.SetPreferences(options_.prefs ? OpenNamedBy("--prefs", openPrefs) : openPrefs());
+    // Before the trace: the progress the run starts from is no news of the run.
+    for (const auto& [key, value] : options_.saved) engine_.prefs().SetInt(key, value);
     trace_ = OpenNamedBy("--trace", [&] { return std::make_unique<Trace>(engine_, options_.trace); });
 
     game::ProcessState::Reset();
@@ -100,6 +109,10 @@ Session::Session(const Options& options)
     probe_ = MakePlayProbe();
     if (!options_.headless && options_.script.empty())
         reloader_ = std::make_unique<ContentReloader>(engine_, content_, options_.watch);
+    if (!options_.record.empty())
+        recorder_ = OpenNamedBy("--record", [&] {
+            return std::make_unique<ScriptRecorder>(engine_, options_.record, FirstScene(), seed);
+        });
 }
 
 Session::~Session() {
@@ -118,22 +131,23 @@ void Session::ConfigureDevice() {
     device.online = !options_.offline;
 }
 
+std::string Session::FirstScene() const { return options_.scene.value_or(kFirstScene); }
+
 int Session::Run() {
-    std::string scene = options_.scene.value_or(kFirstScene);
+    std::string scene = FirstScene();
     if (!engine_.HasScene(scene)) {
         std::fprintf(stderr, "cutlass: there is no scene named '%s'\n", scene.c_str());
         return 2;
     }
     engine_.LoadSceneNow(scene);
-    int code = options_.script.empty() ? (RunUntilQuit(), 0) : RunScript();
+    int code = script_ ? RunScript() : (RunUntilQuit(), 0);
     if (code == 0 && !options_.screenshot.empty()) SaveScreenshot(options_.screenshot);
     return code;
 }
 
 int Session::RunScript() {
     try {
-        Script script = Script::Load(options_.script);
-        ScriptRunner(*this, probe_, options_.screenshots).Run(script);
+        ScriptRunner(*this, probe_, options_.screenshots, recorder_.get()).Run(*script_);
         return 0;
     } catch (const ScriptError& error) {
         trace_->Write("error", {{"text", error.what()}});
@@ -144,11 +158,17 @@ int Session::RunScript() {
 
 void Session::RunUntilQuit() {
     for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame)
-        if (!Step(frontEnd_->NextFrameDelta())) break;
+        if (!Step(recorder_ ? FixedFrame() : frontEnd_->NextFrameDelta())) break;
 }
 
-// Scripted runs keep the fixed frame even in a window, so they replay exactly.
-bool Session::RunFrame() { return Step(engine::HeadlessDriver::kFrameSeconds); }
+bool Session::RunFrame() { return Step(FixedFrame()); }
+
+// Scripted and recorded runs take fixed frames even in a window, so they replay exactly; a
+// recorded one keeps them to the clock, so the player at the controls plays at the speed he sees.
+double Session::FixedFrame() {
+    if (recorder_) frontEnd_->WaitOutFixedFrame();
+    return engine::HeadlessDriver::kFrameSeconds;
+}
 
 bool Session::Step(double realDelta) {
     if (!frontEnd_->PumpEvents(engine_)) return false;

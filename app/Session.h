@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/script/GameProbe.h"
+#include "app/script/ScriptRecorder.h"
 #include "app/script/ScriptRunner.h"
 #include "app/trace/Trace.h"
 #include "engine/content/ContentLibrary.h"
@@ -14,13 +16,15 @@ namespace app {
 
 class ContentReloader;
 
-// One run of the game as the command line asked for it: the engine, its front end, the
-// saved progress, the trace, and either the player or a script at the controls.
+// One run of the game as the command line (and a script's header) asked for it: the engine,
+// its front end, the saved progress, the trace, the recording, and either the player or a
+// script at the controls.
 class Session final : public ScriptHost {
 public:
     // The scene a run starts in unless --scene names another, and where a missing scene leads.
     static constexpr const char* kFirstScene = "main";
 
+    // Throws ScriptError for a script that cannot be read or has a bad line.
     explicit Session(const Options& options);
     ~Session() override;
 
@@ -34,17 +38,21 @@ public:
 
 private:
     void ConfigureDevice();
+    std::string FirstScene() const;
     int RunScript();
     void RunUntilQuit();
+    double FixedFrame();
     // One frame: the front end's input, its screen size, then the engine. False once closed.
     bool Step(double realDelta);
 
-    const Options& options_;
+    Options options_;
+    std::optional<Script> script_;
     // Before the engine: its scenes and templates read through the library.
     engine::ContentLibrary content_;
     engine::Engine engine_;
     std::unique_ptr<engine::FrontEnd> frontEnd_;
     std::unique_ptr<Trace> trace_;
+    std::unique_ptr<ScriptRecorder> recorder_;
     GameProbe probe_;
     int drawHook_ = 0;
     // In the window while the player is at the controls: F5, and --watch.

@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Session.h"
+#include "app/script/Script.h"
 
 int main(int argc, char** argv) {
     app::Options options;
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
         app::Session session(options);
         return session.Run();
     } catch (const app::OptionError& error) {
+        std::fprintf(stderr, "cutlass: %s\n", error.what());
+        return 2;
+    } catch (const app::ScriptError& error) {
         std::fprintf(stderr, "cutlass: %s\n", error.what());
         return 2;
     } catch (const std::exception& error) {

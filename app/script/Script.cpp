@@ -94,6 +94,8 @@ Script Script::Parse(const std::string& file, std::istream& text) {
         if (!name) throw unclosed();
         const ScriptVerb* verb = FindScriptVerb(*name);
         if (!verb) throw ScriptError(file, number, "unknown command '" + *name + "'");
+        if (verb->IsHeader() && !script.commands.empty() && !script.commands.back().verb->IsHeader())
+            throw ScriptError(file, number, *name + " sets the run up, so it goes before every other command");
         ScriptCommand command{number, verb, {}};
         while (!words.AtEnd()) {
             // The last word a verb takes runs to the end of the line.
@@ -107,6 +109,17 @@ Script Script::Parse(const std::string& file, std::istream& text) {
         script.commands.push_back(std::move(command));
     }
     return script;
+}
+
+std::string ScriptWord(const std::string& word) {
+    bool plain = !word.empty() && word.find_first_of(" \t\r\"\\#") == std::string::npos;
+    if (plain) return word;
+    std::string quoted = "\"";
+    for (char c : word) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
 }
 
 Script Script::Load(const std::string& path) {

@@ -39,4 +39,8 @@ struct Script {
     }
 };
 
+// A word as a script line holds it, for Parse to read back the same: in double quotes when it
+// is empty or has blanks, quotes, backslashes or a '#'.
+std::string ScriptWord(const std::string& word);
+
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "app/script/ScriptRecorder.h"
 #include "app/trace/StateRecord.h"
 #include "app/trace/Trace.h"
 #include "engine/core/ComponentType.h"
@@ -16,6 +17,7 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiSystem.h"
 
 namespace app {
 namespace {
@@ -57,6 +59,25 @@ float Coordinate(const Script& script, const ScriptCommand& command, const std::
     return static_cast<float>(NumberFrom(script, command, text, -kReach, kReach));
 }
 
+// The last word of `key` and `input`.
+bool DownOrUp(const Script& script, const ScriptCommand& command) {
+    const std::string& word = command.args.back();
+    if (word != "down" && word != "up") throw script.ErrorAt(command, command.verb->Expected());
+    return word == "down";
+}
+
+// The game's own axes, which `axis` and `stick` hold.
+const std::string& GameAxis(const Script& script, const ScriptCommand& command) {
+    const std::string& axis = command.args[0];
+    if (axis != "Horizontal" && axis != "Vertical")
+        throw script.ErrorAt(command, "the axes are Horizontal and Vertical, not '" + axis + "'");
+    return axis;
+}
+
+float AxisValue(const Script& script, const ScriptCommand& command) {
+    return static_cast<float>(NumberFrom(script, command, command.args[1], -1, 1));
+}
+
 // Screenshot names stay inside the screenshot directory.
 bool IsPlainFileName(const std::string& name) {
     if (name.empty() || name[0] == '.') return false;
@@ -80,12 +101,21 @@ engine::SceneObject* FirstWithComponent(engine::Engine& engine, const engine::Co
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(ScriptHost& host, const GameProbe& probe, std::string screenshotDir)
-    : host_(host), probe_(probe), screenshotDir_(std::move(screenshotDir)) {}
+ScriptRunner::ScriptRunner(ScriptHost& host, const GameProbe& probe, std::string screenshotDir,
+                           ScriptRecorder* recorder)
+    : host_(host), probe_(probe), screenshotDir_(std::move(screenshotDir)), recorder_(recorder) {
+    host_.engine().ui().SetResolvedPointers([this] { TouchButtons(); });
+}
+
+ScriptRunner::~ScriptRunner() { host_.engine().ui().SetResolvedPointers(nullptr); }
 
 void ScriptRunner::Run(const Script& script) {
     for (const ScriptCommand& command : script.commands) {
-        if (!(this->*command.verb->run)(script, command)) return;
+        const ScriptVerb& verb = *command.verb;
+        if (verb.IsHeader()) continue;
+        // Written before it runs, so that a replay meets what the command set off after it.
+        if (recorder_ && verb.recordedAsWritten) recorder_->Copy(command);
+        if (!(this->*verb.run)(script, command)) return;
     }
 }
 
@@ -113,12 +143,12 @@ bool ScriptRunner::Frames(const Script& script, const ScriptCommand& command) {
 }
 
 bool ScriptRunner::Click(const Script& script, const ScriptCommand& command) {
-    InteractableButton(script, command).Click();
+    InteractableButton(script, command, command.args[0]).Click();
     return true;
 }
 
 bool ScriptRunner::Down(const Script& script, const ScriptCommand& command) {
-    InteractableButton(script, command).Press();
+    InteractableButton(script, command, command.args[0]).Press();
     return true;
 }
 
@@ -129,18 +159,64 @@ bool ScriptRunner::Up(const Script& script, const ScriptCommand& command) {
 
 bool ScriptRunner::Key(const Script& script, const ScriptCommand& command) {
     const auto& args = command.args;
-    if (args[1] != "down" && args[1] != "up") throw script.ErrorAt(command, command.verb->Expected());
-    if (!host_.engine().input().SetButton(args[0], args[1] == "down"))
+    if (!host_.engine().input().SetButton(args[0], DownOrUp(script, command)))
         throw script.ErrorAt(command, "no input button is named '" + args[0] + "'");
     return true;
 }
 
 bool ScriptRunner::Axis(const Script& script, const ScriptCommand& command) {
-    const auto& args = command.args;
-    if (args[0] != "Horizontal" && args[0] != "Vertical")
-        throw script.ErrorAt(command, "the axes are Horizontal and Vertical, not '" + args[0] + "'");
-    host_.engine().input().SetAxisOverride(args[0], static_cast<float>(NumberFrom(script, command, args[1], -1, 1)));
+    host_.engine().input().SetAxisOverride(GameAxis(script, command), AxisValue(script, command));
     return true;
+}
+
+bool ScriptRunner::InputKey(const Script& script, const ScriptCommand& command) {
+    host_.engine().input().SetKey(command.args[0], DownOrUp(script, command));
+    return true;
+}
+
+bool ScriptRunner::Pad(const Script& script, const ScriptCommand& command) {
+    const std::string& axis = command.args[0];
+    if (axis != "LeftX" && axis != "LeftY")
+        throw script.ErrorAt(command, "the gamepad's axes are LeftX and LeftY, not '" + axis + "'");
+    host_.engine().input().SetGamepadAxis(axis, AxisValue(script, command));
+    return true;
+}
+
+bool ScriptRunner::Stick(const Script& script, const ScriptCommand& command) {
+    host_.engine().input().SetVirtualAxis(GameAxis(script, command), AxisValue(script, command));
+    return true;
+}
+
+bool ScriptRunner::Pointer(const Script& script, const ScriptCommand& command) {
+    const auto& args = command.args;
+    if (WholeNumber(script, command, args[0]) < 0)
+        throw script.ErrorAt(command, "a pointer is 0 (the mouse) or more, not " + args[0]);
+    if (args[1] != "down" && args[1] != "up" && args[1] != "off")
+        throw script.ErrorAt(command, command.verb->Expected());
+    // A button's handlers may look at the clock: the touch comes when a pointer would, with the
+    // next frame's pointers.
+    pointerLines_.emplace_back(&script, &command);
+    return true;
+}
+
+void ScriptRunner::TouchButtons() {
+    for (auto [script, command] : std::exchange(pointerLines_, {})) TouchButton(*script, *command);
+}
+
+void ScriptRunner::TouchButton(const Script& script, const ScriptCommand& command) {
+    const auto& args = command.args;
+    int pointer = WholeNumber(script, command, args[0]);
+    engine::UiSystem& ui = host_.engine().ui();
+    if (args[1] == "down") {
+        if (!ui.PressButton(pointer, InteractableButton(script, command, args[2])))
+            throw script.ErrorAt(command, "the button '" + args[2] + "' is held already");
+        return;
+    }
+    // The button it holds, whatever has become of it since, as a pointer's coming up finds it.
+    engine::UiButton* held = ui.ButtonHeldBy(pointer);
+    if (!held || held->object().name() != args[2])
+        throw script.ErrorAt(command, "pointer " + args[0] + " holds no button named '" + args[2] + "'");
+    ui.ReleaseButton(pointer, args[1] == "up");
 }
 
 bool ScriptRunner::Teleport(const Script& script, const ScriptCommand& command) {
@@ -230,10 +306,10 @@ engine::UiButton& ScriptRunner::FindButton(const Script& script, const ScriptCom
     throw script.ErrorAt(command, "no active object or button operation is named '" + name + "'");
 }
 
-engine::UiButton& ScriptRunner::InteractableButton(const Script& script, const ScriptCommand& command) {
-    engine::UiButton& button = FindButton(script, command, command.args[0]);
-    if (!button.IsInteractable())
-        throw script.ErrorAt(command, "the button '" + command.args[0] + "' is not interactable");
+engine::UiButton& ScriptRunner::InteractableButton(const Script& script, const ScriptCommand& command,
+                                                   const std::string& name) {
+    engine::UiButton& button = FindButton(script, command, name);
+    if (!button.IsInteractable()) throw script.ErrorAt(command, "the button '" + name + "' is not interactable");
     return button;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/script/GameProbe.h"
 #include "app/script/Script.h"
@@ -14,6 +16,7 @@ class UiButton;
 
 namespace app {
 
+class ScriptRecorder;
 class Trace;
 
 // What a script drives: the running game, through the player's hands and eyes.
@@ -28,11 +31,16 @@ public:
     virtual Trace& trace() = 0;
 };
 
-// Runs a script's commands in order. A command that cannot be carried out (a name that
-// matches nothing, a bad value) throws ScriptError naming its line.
+// Runs a script's commands in order (its header set the run up before). A command that cannot
+// be carried out (a name that matches nothing, a bad value) throws ScriptError naming its line.
 class ScriptRunner {
 public:
-    ScriptRunner(ScriptHost& host, const GameProbe& probe, std::string screenshotDir);
+    // recorder: told of the commands a recording writes as they stand; may be null.
+    ScriptRunner(ScriptHost& host, const GameProbe& probe, std::string screenshotDir,
+                 ScriptRecorder* recorder = nullptr);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     // Returns when the script ends, says quit, or the window closes.
     void Run(const Script& script);
@@ -48,6 +56,10 @@ private:
     bool Up(const Script& script, const ScriptCommand& command);
     bool Key(const Script& script, const ScriptCommand& command);
     bool Axis(const Script& script, const ScriptCommand& command);
+    bool InputKey(const Script& script, const ScriptCommand& command);
+    bool Pad(const Script& script, const ScriptCommand& command);
+    bool Stick(const Script& script, const ScriptCommand& command);
+    bool Pointer(const Script& script, const ScriptCommand& command);
     bool Teleport(const Script& script, const ScriptCommand& command);
     bool Pref(const Script& script, const ScriptCommand& command);
     bool Load(const Script& script, const ScriptCommand& command);
@@ -59,15 +71,20 @@ private:
     bool Set(const Script& script, const ScriptCommand& command);
 
     bool RunFrames(int frames);
+    // The pointer lines since the last frame, as that frame hands out its pointers.
+    void TouchButtons();
+    void TouchButton(const Script& script, const ScriptCommand& command);
     engine::SceneObject& FindObject(const Script& script, const ScriptCommand& command, const std::string& name);
     engine::UiButton& FindButton(const Script& script, const ScriptCommand& command, const std::string& name);
     // A button that takes a press: click and down need it, up lets go of any.
-    engine::UiButton& InteractableButton(const Script& script, const ScriptCommand& command);
+    engine::UiButton& InteractableButton(const Script& script, const ScriptCommand& command, const std::string& name);
     engine::SceneObject& Pirate(const Script& script, const ScriptCommand& command);
 
     ScriptHost& host_;
     const GameProbe& probe_;
     std::string screenshotDir_;
+    ScriptRecorder* recorder_;
+    std::vector<std::pair<const Script*, const ScriptCommand*>> pointerLines_;
 };
 
 }  // namespace app

@@ -40,12 +40,13 @@ void Input::Bind(std::string button, std::vector<std::string> keys) { bindings_[
 void Input::SetKey(std::string_view key, bool down) {
     std::string name(key);
     if (!down) {
-        held_.erase(name);
+        if (held_.erase(name) && watcher_) watcher_->KeyChanged(key, false);
         return;
     }
     if (!held_.insert(name).second) return;  // key repeat
     wentDownThisFrame_.insert(name);
     wentDownBeforeStep_.insert(name);
+    if (watcher_) watcher_->KeyChanged(key, true);
 }
 
 bool Input::SetButton(std::string_view button, bool down) {
@@ -55,9 +56,17 @@ bool Input::SetButton(std::string_view button, bool down) {
     return true;
 }
 
-void Input::SetGamepadAxis(std::string_view axis, float value) { gamepadAxes_[std::string(axis)] = value; }
+void Input::SetGamepadAxis(std::string_view axis, float value) {
+    if (ValueIn(gamepadAxes_, axis) == value) return;
+    gamepadAxes_[std::string(axis)] = value;
+    if (watcher_) watcher_->GamepadAxisChanged(axis, value);
+}
 
-void Input::SetVirtualAxis(std::string_view axis, float value) { virtualAxes_[std::string(axis)] = value; }
+void Input::SetVirtualAxis(std::string_view axis, float value) {
+    if (ValueIn(virtualAxes_, axis) == value) return;
+    virtualAxes_[std::string(axis)] = value;
+    if (watcher_) watcher_->VirtualAxisChanged(axis, value);
+}
 
 void Input::SetAxisOverride(std::string_view axis, std::optional<float> value) {
     if (value)

@@ -20,6 +20,18 @@ struct PointerEvent {
     Vec2 position;
 };
 
+// Told of every change fed into the input, as it comes: a recording of the run keeps these. A
+// key repeat, a key let go that was up, or an axis set to the value it has, tells nothing.
+class InputWatcher {
+public:
+    virtual void KeyChanged(std::string_view key, bool down) = 0;
+    virtual void GamepadAxisChanged(std::string_view axis, float value) = 0;
+    virtual void VirtualAxisChanged(std::string_view axis, float value) = 0;
+
+protected:
+    ~InputWatcher() = default;
+};
+
 // The game's view of the player's hands. Front ends feed it keys by name ("Space", "W",
 // "Up", "Left", "A", "Escape", "PadA", ...), gamepad axes, and pointer events; the game reads
 // named buttons and virtual axes. Several pointers may be down at once.
@@ -38,6 +50,8 @@ public:
     // A script's hand on a named button, through the button's first key. False when no button
     // has that name.
     bool SetButton(std::string_view button, bool down);
+    // Null: nobody is told.
+    void SetWatcher(InputWatcher* watcher) { watcher_ = watcher; }
 
     // ---- Read by the game
     bool GetButton(std::string_view button) const;
@@ -77,6 +91,7 @@ private:
     std::map<std::string, float, std::less<>> axisOverrides_;
     std::vector<PointerEvent> pointerEvents_;
     std::map<int, Vec2> pointersDown_;
+    InputWatcher* watcher_ = nullptr;
 };
 
 }  // namespace engine

@@ -20,6 +20,9 @@ public:
     virtual bool PumpEvents(Engine& engine) = 0;
     // Real seconds the next frame covers: a fixed 1/60 headless, the clock in a window.
     virtual double NextFrameDelta() = 0;
+    // For fixed 1/60 s frames that must keep to the clock (a recorded run in a window): waits
+    // until a frame's time has passed since the last one waited for. Headless, at once.
+    virtual void WaitOutFixedFrame() = 0;
     // The engine's draw phase.
     virtual void DrawFrame(Engine& engine) = 0;
     // A PNG of the current frame; throws std::runtime_error when it cannot be written.

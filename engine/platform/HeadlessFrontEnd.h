@@ -14,6 +14,7 @@ public:
     SizeI screenSize() const override { return size_; }
     bool PumpEvents(Engine&) override { return true; }
     double NextFrameDelta() override { return HeadlessDriver::kFrameSeconds; }
+    void WaitOutFixedFrame() override {}
     void DrawFrame(Engine&) override {}
     void SaveScreenshot(Engine& engine, const std::string& path) override;
     AudioDevice& audio() override { return silent_; }

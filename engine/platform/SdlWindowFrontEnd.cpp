@@ -208,6 +208,21 @@ double SdlWindowFrontEnd::NextFrameDelta() {
     return elapsed;
 }
 
+void SdlWindowFrontEnd::WaitOutFixedFrame() {
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const auto frame = static_cast<uint64_t>(static_cast<double>(frequency) * kTargetFrameSeconds);
+    uint64_t now = SDL_GetPerformanceCounter();
+    // More than a frame behind (a stall, or the first frame): the clock starts again from now
+    // rather than rush frames to catch up. Vsync alone would not do: displays run at 144 Hz too.
+    if (now > fixedFrameDue_ + frame) fixedFrameDue_ = now;
+    // Whole milliseconds asleep, the rest waited out, so the frames keep 60 a second.
+    while (now < fixedFrameDue_) {
+        SDL_Delay(static_cast<uint32_t>((fixedFrameDue_ - now) * 1000 / frequency));
+        now = SDL_GetPerformanceCounter();
+    }
+    fixedFrameDue_ += frame;
+}
+
 void SdlWindowFrontEnd::DrawFrame(Engine& engine) {
     engine.Paint(*target_);
     target_->EndFrame();

@@ -36,6 +36,7 @@ public:
     SizeI screenSize() const override;
     bool PumpEvents(Engine& engine) override;
     double NextFrameDelta() override;
+    void WaitOutFixedFrame() override;
     void DrawFrame(Engine& engine) override;
     void SaveScreenshot(Engine& engine, const std::string& path) override;
     AudioDevice& audio() override { return *audio_; }
@@ -59,6 +60,7 @@ private:
     WindowSystemSize windowSystemSize_;
     std::optional<uint64_t> sizeCheckAt_;  // SDL ticks
     uint64_t lastFrameCounter_ = 0;
+    uint64_t fixedFrameDue_ = 0;  // performance counter
     std::map<int32_t, void*> gamepads_;  // joystick instance id -> SDL_GameController
 };
 

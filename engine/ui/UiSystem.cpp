@@ -112,6 +112,7 @@ UiSystem::Capture UiSystem::ControlAt(Vec2 screen, SceneObject** hit) {
 
 void UiSystem::Dispatch() {
     DropStaleCaptures();
+    if (resolvedPointers_) resolvedPointers_();
     // Copied: a handler may load a scene or add events.
     std::vector<PointerEvent> events = tree_.Subsystem<Input>().pointerEvents();
     for (const PointerEvent& event : events) {
@@ -138,15 +139,26 @@ void UiSystem::DropStaleCaptures() {
     });
 }
 
-void UiSystem::PointerDown(int pointer, Vec2 screen) {
-    // A down without its up (a lost event): the old press ends, and nobody knows where, so no click.
+void UiSystem::EndLostPress(int pointer) {
     if (captures_.contains(pointer)) PointerUp(pointer, std::nullopt);
+}
+
+void UiSystem::PointerDown(int pointer, Vec2 screen) {
+    EndLostPress(pointer);
     Capture control = ControlAt(screen);
     if (UiButton* button = control.button.Get()) {
-        if (button->PointerDown(pointer)) captures_[pointer] = control;
+        PressButton(pointer, *button);
     } else if (Joystick* joystick = control.joystick.Get()) {
         if (joystick->PointerDown(pointer, screen)) captures_[pointer] = control;
     }
+}
+
+bool UiSystem::PressButton(int pointer, UiButton& button) {
+    EndLostPress(pointer);
+    if (!button.PointerDown(pointer)) return false;
+    captures_[pointer] = {&button, nullptr};
+    if (touchWatcher_) touchWatcher_(pointer, button, ButtonTouch::Down);
+    return true;
 }
 
 void UiSystem::PointerMove(int pointer, Vec2 screen) {
@@ -156,16 +168,30 @@ void UiSystem::PointerMove(int pointer, Vec2 screen) {
 }
 
 void UiSystem::PointerUp(int pointer, std::optional<Vec2> screen) {
+    if (UiButton* button = ButtonHeldBy(pointer)) {
+        ReleaseButton(pointer, screen && ControlAt(*screen).button.Get() == button);
+        return;
+    }
     auto found = captures_.find(pointer);
     if (found == captures_.end()) return;
-    Capture capture = found->second;
+    Ref<Joystick> joystick = found->second.joystick;
     captures_.erase(found);
-    if (UiButton* button = capture.button.Get()) {
-        bool over = screen && ControlAt(*screen).button.Get() == button;
-        button->PointerUp(pointer, over);
-    } else if (Joystick* joystick = capture.joystick.Get()) {
-        joystick->PointerUp(pointer);
-    }
+    if (Joystick* held = joystick.Get()) held->PointerUp(pointer);
+}
+
+UiButton* UiSystem::ButtonHeldBy(int pointer) {
+    auto found = captures_.find(pointer);
+    return found == captures_.end() ? nullptr : found->second.button.Get();
+}
+
+bool UiSystem::ReleaseButton(int pointer, bool over) {
+    UiButton* button = ButtonHeldBy(pointer);
+    if (!button) return false;
+    captures_.erase(pointer);
+    // Told first, so that what the release sets off comes after it.
+    if (touchWatcher_) touchWatcher_(pointer, *button, over ? ButtonTouch::UpOver : ButtonTouch::UpElsewhere);
+    button->PointerUp(pointer, over);
+    return true;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -15,6 +16,9 @@ class Canvas;
 class DrawTarget;
 class Joystick;
 class UiButton;
+
+// What a pointer did to a button, as the UI took it.
+enum class ButtonTouch { Down, UpOver, UpElsewhere };
 
 // The screen-space UI: hands this frame's pointer events to the controls under them (at the
 // start of each frame) and draws every canvas over the world.
@@ -43,6 +47,22 @@ public:
     // A UI control holds this pointer.
     bool IsCaptured(int pointer) const { return captures_.contains(pointer); }
 
+    // Told of every press a pointer makes on a button and of its coming up, as they happen: a
+    // recording of the run keeps these in place of where the pointer was.
+    using ButtonTouchWatcher = std::function<void(int pointer, const UiButton& button, ButtonTouch touch)>;
+    void SetButtonTouchWatcher(ButtonTouchWatcher watcher) { touchWatcher_ = std::move(watcher); }
+    // ---- Pointers already resolved to their buttons (a recording played back) take the same
+    // way as those the UI finds under them, and at the same moment: the source is called as each
+    // frame hands out its pointers, before them, after the frame's clocks. It may throw; the
+    // frame stops there. Null: none.
+    void SetResolvedPointers(std::function<void()> source) { resolvedPointers_ = std::move(source); }
+    // False when the button takes no press.
+    bool PressButton(int pointer, UiButton& button);
+    // The button the pointer holds, or null.
+    UiButton* ButtonHeldBy(int pointer);
+    // over: it came up on the button, which clicks it. False when the pointer holds no button.
+    bool ReleaseButton(int pointer, bool over);
+
     struct Element {
         SceneObject* object;
         RectF rect;   // screen pixels
@@ -59,6 +79,8 @@ private:
 
     void Dispatch();
     void DropStaleCaptures();
+    // A down without its up (a lost event): the old press ends, and nobody knows where, so no click.
+    void EndLostPress(int pointer);
     void PointerDown(int pointer, Vec2 screen);
     void PointerMove(int pointer, Vec2 screen);
     // screen: where it came up; nullopt when the up was lost.
@@ -70,6 +92,8 @@ private:
     int hook_;
     std::map<int, Capture> captures_;
     ComponentsInSceneOrder<Canvas> canvases_;
+    ButtonTouchWatcher touchWatcher_;
+    std::function<void()> resolvedPointers_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "game/world/LevelTypeFilters.h"
 #include "game/world/Parallax.h"
 #include "game/world/PirateParticles.h"
+#include "game/world/Tutorial.h"
 #include "game/world/Water2DScript.h"
 #include "game/world/WaterReflectableScript.h"
 
@@ -18,6 +19,7 @@ void RegisterWorldComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
     registry.Register<Parallax>();
     registry.Register<FollowCamera>();
+    registry.Register<Tutorial>();
     registry.Register<PirateParticles>();
     registry.Register<Bird>();
     registry.Register<AnimatedObject>();

@@ -23,9 +23,11 @@
 #include "engine/runtime/Engine.h"
 #include "engine/system/AudioClip.h"
 #include "engine/system/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "game/GameComponents.h"
+#include "game/level/UI.h"
 #include "game/services/AdIds.h"
 #include "game/services/GPGSIds.h"
 #include "game/services/GPS.h"
@@ -303,6 +305,37 @@ TEST_F(ShippedMainMenu, TellsOnceUnderWhichNameADamagedSaveWasKept) {
     }
     engine.SetPreferences(std::make_unique<PreferencesStore>(":memory:"));
     std::filesystem::remove_all(dir);
+}
+
+// ---- The tutorial panel --------------------------------------------------------------------
+
+using ShippedTutorial = ShippedFile;
+
+// Both hints, as the first zone of map0 shows them to a new player, stay inside their label, and
+// the panel inside the screen, from a small landscape screen to an upright phone.
+TEST_F(ShippedTutorial, HintsFitTheirLabelOnEveryScreen) {
+    engine.LoadSceneNow("map0");
+    HeadlessDriver driver(engine);
+    driver.RunFrames(2);  // the pirate starts inside the zone
+    const SceneObject& panel = *engine.FindFirst<game::UI>()->tutorial;
+    UiText& label = *panel.GetComponentInChildren<UiText>();
+    for (const char* hint : {"Jump to enter the level!", "Jump in the water to leave"}) {
+        ASSERT_TRUE(panel.activeSelf());
+        ASSERT_EQ(label.text, hint);
+        for (SizeI screen : {SizeI{960, 640}, SizeI{480, 320}, SizeI{1280, 720}, SizeI{720, 1280}}) {
+            SCOPED_TRACE(std::string(hint) + " at " + std::to_string(screen.w) + "x" + std::to_string(screen.h));
+            const RectF box = UiRectOf(label.object(), screen);
+            const int pixels = static_cast<int>(std::lround(static_cast<float>(label.fontSize) * UiScaleOf(panel, screen)));
+            const Texture* glyphs = label.Rendered(pixels, static_cast<int>(box.w));
+            ASSERT_NE(glyphs, nullptr);
+            EXPECT_LE(static_cast<float>(glyphs->width()), box.w);
+            EXPECT_LE(static_cast<float>(glyphs->height()), box.h);
+            const RectF whole = UiRectOf(panel, screen);
+            EXPECT_GE(whole.x, 0.0f);
+            EXPECT_LE(whole.x + whole.w, static_cast<float>(screen.w));
+        }
+        driver.RunSeconds(2.1);
+    }
 }
 
 std::string Named(const ::testing::TestParamInfo<std::string>& info) { return info.param; }

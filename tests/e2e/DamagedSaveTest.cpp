@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,11 +10,6 @@ namespace {
 using e2e::RunResult;
 using e2e::ScriptedPlay;
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 TEST_F(ScriptedPlay, TheFirstMenuTellsWhereADamagedSaveWasKeptUntilOkIsClicked) {
     prefs_ = (dir_ / "prefs.sqlite").string();

@@ -95,7 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"click \"Play\n", 1, "a quote is not closed"},
                       BadLine{"dump extra\n", 1, "dump takes no argument"},
                       BadLine{"quit now\n", 1, "quit takes no argument"},
-                      BadLine{"pref \"\" 5\n", 1, "a preference key cannot be empty"}));
+                      BadLine{"pref \"\" 5\n", 1, "a preference key cannot be empty"},
+                      // A header sets the run up before it starts, so it comes first and is read first.
+                      BadLine{"seed 3\nframes 1\nday 4\n", 3, "day sets the run up, so it goes before every other command"},
+                      BadLine{"language en\nday 32\n", 2, "day wants a whole number from 1 to 31, not '32'"},
+                      BadLine{"size 20x\n", 1, "size wants a whole number from 16 to 8192, not ''"},
+                      BadLine{"frames 1\npointer 0 up jump\nframes 1\n", 2, "pointer 0 holds no button named 'jump'"},
+                      BadLine{"pad RightX 0.5\n", 1, "the gamepad's axes are LeftX and LeftY, not 'RightX'"}));
 
 // A script that cannot be read stops the run before it starts, naming the file alone.
 TEST_F(ScriptedPlay, AScriptThatCannotBeReadIsRefused) {
@@ -110,7 +116,7 @@ TEST_F(ScriptedPlay, AScriptThatCannotBeReadIsRefused) {
 // Files the command line names that cannot be written are bad arguments, found before the run.
 TEST_F(ScriptedPlay, AnOutputThatCannotBeWrittenIsABadArgument) {
     std::ofstream(dir_ / "plain") << "a file, not a folder";
-    for (const char* option : {"--trace", "--screenshot", "--prefs"}) {
+    for (const char* option : {"--trace", "--record", "--screenshot", "--prefs"}) {
         RunResult run = Play("dump\n", std::string(option) + " '" + (dir_ / "plain" / "out").string() + "'");
         EXPECT_EQ(run.exitCode, 2) << option;
         EXPECT_NE(run.errors.find(std::string("cutlass: ") + option + ": "), std::string::npos) << run.errors;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,19 +36,33 @@ protected:
 
     RunResult Play(const std::string& script, const std::string& extraOptions = "") {
         std::ofstream(dir_ / "play.script") << script;
-        std::string command = std::string("'") + CUTLASS_BINARY + "' --headless --prefs '" + prefs_ + "' --seed 7 --language en" +
-                              " --script '" + (dir_ / "play.script").string() + "' --trace '" +
-                              (dir_ / "trace.jsonl").string() + "' --screenshots '" + dir_.string() + "' " +
-                              extraOptions + " 2> '" + (dir_ / "stderr.txt").string() + "'";
+        return RunCutlass("--headless --prefs '" + prefs_ + "' --seed 7 --language en --script '" +
+                              (dir_ / "play.script").string() + "' --screenshots '" + dir_.string() + "' " +
+                              extraOptions,
+                          dir_ / "trace.jsonl");
+    }
+
+    // The command with --trace TRACE and these options (a later --trace among them wins); what
+    // it wrote there.
+    RunResult RunCutlass(const std::string& options, const fs::path& trace) {
+        fs::remove(trace);
+        std::string command = std::string("'") + CUTLASS_BINARY + "' --trace '" + trace.string() + "' " + options +
+                              " 2> '" + (dir_ / "stderr.txt").string() + "'";
         RunResult run;
         int status = std::system(command.c_str());
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream trace(dir_ / "trace.jsonl");
-        for (std::string line; std::getline(trace, line);) run.trace.push_back(nlohmann::json::parse(line));
+        run.trace = ReadTrace(trace);
         std::stringstream errors;
         errors << std::ifstream(dir_ / "stderr.txt").rdbuf();
         run.errors = errors.str();
         return run;
+    }
+
+    static std::vector<nlohmann::json> ReadTrace(const fs::path& path) {
+        std::vector<nlohmann::json> trace;
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line);) trace.push_back(nlohmann::json::parse(line));
+        return trace;
     }
 
     static std::vector<nlohmann::json> Records(const RunResult& run, const std::string& ev) {
@@ -61,6 +76,21 @@ protected:
     static nlohmann::json LastState(const RunResult& run) {
         auto states = Records(run, "state");
         return states.empty() ? nlohmann::json() : states.back();
+    }
+
+    // Record for record, "frame" and "t" too: a recorded run and its replay count the same fixed
+    // frames, so even their clocks agree.
+    static void ExpectSameTrace(const std::vector<nlohmann::json>& recorded, const std::vector<nlohmann::json>& replayed) {
+        for (size_t i = 0; i < recorded.size() || i < replayed.size(); ++i) {
+            ASSERT_LT(i, replayed.size()) << "the replay ends before " << recorded[i];
+            ASSERT_LT(i, recorded.size()) << "the replay goes on with " << replayed[i];
+            ASSERT_EQ(recorded[i], replayed[i]) << "record " << i;
+        }
+    }
+
+    static std::string ReadFile(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
     }
 
     static bool Shows(const nlohmann::json& state, const std::string& canvas, const std::string& object) {

@@ -190,7 +190,11 @@ private:
               ButtonEntry("Pause", "PauseButtonUI"),
               hidden({{"name", "PauseMenu"}}),
               hidden({{"name", "LoseMenu"}, {"children", {ButtonEntry("Restart", "RestartButtonUI")}}}),
-              hidden({{"name", "Tutorial"}, {"children", {ButtonEntry("CloseTutorial", "CloseTutorialUI")}}}),
+              hidden({{"name", "Tutorial"},
+                      {"children",
+                       {{{"name", "Portrait"}, {"components", {{{"type", "UiImage"}}}}},
+                        {{"name", "TutorialText"}, {"components", {{{"type", "UiText"}}}}},
+                        ButtonEntry("CloseTutorial", "CloseTutorialUI")}}}),
               hidden({{"name", "SkeletonBar"},
                       {"children", {{{"name", "EnemyFill"}, {"components", {{{"type", "UiImage"}}}}}}}}),
               {{"name", "PirateBar"}, {"components", {{{"type", "UiImage"}}}}}}}};
