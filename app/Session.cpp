@@ -99,6 +99,7 @@ Session::Session(const Options& options)
     uint64_t seed = options_.seed.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine_.random().Seed(seed);
+    engine_.cosmeticRandom().Seed(seed);
     ConnectServices(engine_, engine::GameConfig::Read(content_.Load("config.json")), *trace_);
 
     game::RegisterGameComponents();

@@ -7,9 +7,10 @@
 
 namespace engine {
 
-// The one source of random draws. Tests queue exact results so every branch can be reached
-// on purpose; a queued result is used by the next draw, which must be of the same kind
-// and range, or the draw throws std::logic_error (a test that queued the wrong thing).
+// A source of random draws (the scene tree holds one for play and one for looks). Tests
+// queue exact results so every branch can be reached on purpose; a queued result is used by
+// the next draw, which must be of the same kind and range, or the draw throws
+// std::logic_error (a test that queued the wrong thing).
 class Random {
 public:
     explicit Random(uint64_t seed = 0) : generator_(seed) {}

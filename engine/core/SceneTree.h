@@ -48,6 +48,9 @@ public:
 
     Time& time() { return time_; }
     Random& random() { return random_; }
+    // Draws that change only how things look and sound (idle animations, calls, the colour of
+    // dust), apart from the others so that scenery never changes the course of play.
+    Random& cosmeticRandom() { return cosmeticRandom_; }
     RoutineScheduler& routines() { return routines_; }
     // The subsystems that whoever assembles the game has provided.
     Subsystems& subsystems() { return subsystems_; }
@@ -184,6 +187,7 @@ private:
 
     Time time_;
     Random random_;
+    Random cosmeticRandom_;
     RoutineScheduler routines_;
     Subsystems subsystems_;
     std::vector<Hook> hooks_;

@@ -294,14 +294,23 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 center, float radius) co
 }
 
 std::optional<RaycastHit> PhysicsWorld::RayCast(Vec2 origin, Vec2 direction, float distance) const {
+    return RayCast(origin, direction, distance, [](const Collider&) { return true; });
+}
+
+std::optional<RaycastHit> PhysicsWorld::RayCast(Vec2 origin, Vec2 direction, float distance,
+                                                const std::function<bool(const Collider&)>& counts) const {
     Vec2 unit = direction.Normalized();
     if (!(distance > 0.0f) || unit == Vec2{}) return std::nullopt;
     struct Nearest final : b2RayCastCallback {
+        explicit Nearest(const std::function<bool(const Collider&)>& accepts) : counts(accepts) {}
+        const std::function<bool(const Collider&)>& counts;
         b2Fixture* fixture = nullptr;
         b2Vec2 point;
         b2Vec2 normal;
         float fraction = 2.0f;
         float ReportFixture(b2Fixture* hit, const b2Vec2& at, const b2Vec2& facing, float part) override {
+            // -1 tells Box2D to go on as if the shape were not there.
+            if (!counts(*physics::ColliderOf(*hit))) return -1.0f;
             // Equal distances go to the older collider, so the answer does not hang on tree order.
             bool nearer = part < fraction ||
                           (part == fraction && Impl::OrderOf(*physics::ColliderOf(*hit)) < Impl::OrderOf(*physics::ColliderOf(*fixture)));
@@ -313,7 +322,7 @@ std::optional<RaycastHit> PhysicsWorld::RayCast(Vec2 origin, Vec2 direction, flo
             }
             return fraction;
         }
-    } nearest;
+    } nearest(counts);
     impl_->world.RayCast(&nearest, physics::ToB2(origin), physics::ToB2(origin + unit * distance));
     if (!nearest.fixture) return std::nullopt;
     RaycastHit hit;

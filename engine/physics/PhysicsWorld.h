@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -43,6 +44,10 @@ public:
     // The nearest collider along the ray, triggers included. Any direction but zero; a ray
     // that starts inside a shape does not hit that shape.
     std::optional<RaycastHit> RayCast(Vec2 origin, Vec2 direction, float distance) const;
+    // The same, passing through every collider that `counts` turns down (a character's own
+    // body, trigger zones): the nearest collider it accepts.
+    std::optional<RaycastHit> RayCast(Vec2 origin, Vec2 direction, float distance,
+                                      const std::function<bool(const Collider&)>& counts) const;
 
     struct Impl;
     Impl& impl() { return *impl_; }

@@ -49,7 +49,7 @@ void ParticleEmitter::Describe(TypeBuilder<ParticleEmitter>& type) {
 ParticleEmitter::ParticleEmitter() : randomState_(++emittersMade * 0x9E3779B97F4A7C15ull) {}
 
 void ParticleEmitter::Play() {
-    played_ = true;
+    playedOrStopped_ = true;
     emitting_ = true;
     cycleTime_ = 0.0;
     owed_ = 0.0;
@@ -57,12 +57,15 @@ void ParticleEmitter::Play() {
     if (!looping && !(duration > 0.0f)) emitting_ = false;
 }
 
-void ParticleEmitter::Stop() { emitting_ = false; }
+void ParticleEmitter::Stop() {
+    emitting_ = false;
+    playedOrStopped_ = true;  // a stop before the first frame outranks the play on create
+}
 
 void ParticleEmitter::Clear() { particles_.clear(); }
 
 void ParticleEmitter::OnStart() {
-    if (playOnCreate && !played_) Play();
+    if (playOnCreate && !playedOrStopped_) Play();
 }
 
 void ParticleEmitter::OnFrame() {

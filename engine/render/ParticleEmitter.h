@@ -52,7 +52,8 @@ public:
 
     // Starts a cycle (with its burst) now, even while already emitting.
     void Play();
-    // Stops emitting; particles alive finish their lives.
+    // Stops emitting; particles alive finish their lives. Before the first frame it also
+    // keeps the emitter from playing on create.
     void Stop();
     // Removes every particle alive; emission, if on, goes on.
     void Clear();
@@ -86,7 +87,7 @@ private:
 
     std::vector<Particle> particles_;
     bool emitting_ = false;
-    bool played_ = false;   // Play has run, by code or on start
+    bool playedOrStopped_ = false;  // by code or on start
     double cycleTime_ = 0.0;  // seconds into the current cycle
     double owed_ = 0.0;       // the fraction of a particle the rate has built up
     uint64_t randomState_;

@@ -19,6 +19,7 @@
 #include "game/shared/SavedKeys.h"
 #include "game/shared/SavedTotal.h"
 #include "game/world/Parallax.h"
+#include "game/world/Water2DScript.h"
 
 namespace game {
 
@@ -49,6 +50,7 @@ void LevelController::OnStart() {
     ResourceHolder::FindResources(tree());
     LoadSavedProgress();
     ads = tree().FindFirst<Ads>();
+    if (auto* surface = tree().FindFirst<Water2DScript>()) surface->object().SetActive(false);
 }
 
 void LevelController::LoadSavedProgress() {

@@ -11,8 +11,8 @@ class Ads;
 class UI;
 
 // The spine of a level (and of a port, whose pirate takes its mode from here): decides the
-// mode on creation, sets gravity and loads the saved progress at scene start, and wins or
-// loses the level.
+// mode on creation, sets gravity, loads the saved progress and switches the first water
+// surface off at scene start, and wins or loses the level.
 class LevelController : public engine::Behaviour {
 public:
     static constexpr const char* kTypeName = "LevelController";

@@ -14,6 +14,7 @@
 #include "game/pirate/PirateStats.h"
 #include "game/pirate/PlatformerHandle.h"
 #include "game/pirate/ShipHandle.h"
+#include "game/world/PirateParticles.h"
 
 namespace game {
 namespace {
@@ -49,6 +50,7 @@ void Pirate::OnCreate() {
     rigidbody2d = GetComponent<engine::Body>();
     animator = GetComponentInChildren<engine::Animator>();
     pirateAudio = GetComponent<PirateAudio>();
+    pirateParticles = GetComponent<PirateParticles>();
     levelController = tree().FindFirst<LevelController>();
     stats = GetComponent<PirateStats>();
     attackProcessor = GetComponent<PirateAttackProcessor>();
@@ -115,12 +117,14 @@ void Pirate::Swim() {
     ChangeState(State::swim);
     rigidbody2d->SetGravityScale(0.4f);
     rigidbody2d->SetMass(1.0f);
+    if (pirateParticles) pirateParticles->SpawnBubblesParticles();
 }
 
 void Pirate::ComeUpToTheSurface() {
     rigidbody2d->SetGravityScale(1.0f);
     rigidbody2d->SetMass(1.0f);
     ChangeState(State::jump);
+    if (pirateParticles) pirateParticles->StopBubbles();
 }
 
 engine::Routine Pirate::Die() {

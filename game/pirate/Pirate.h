@@ -19,6 +19,7 @@ class InputSystem;
 class LevelController;
 class PirateAttackProcessor;
 class PirateAudio;
+class PirateParticles;
 class PirateStats;
 class UI;
 
@@ -48,7 +49,7 @@ public:
     void TakeDamage(int amount) override;
     // The HUD's attack button.
     void ClickHit();
-    // The water zone: the pirate's solid body went in or came out.
+    // The water zone: the pirate's solid body went in (bubbles start) or came out (they stop).
     void Swim();
     void ComeUpToTheSurface();
     // The death routine; PirateStats starts it when health falls below 1.
@@ -63,6 +64,7 @@ private:
     void SetUpForMode();
 
     int Cash = 0;
+    engine::Ref<PirateParticles> pirateParticles;  // absent on a pirate built without effects
     engine::Ref<LevelController> levelController;
 };
 

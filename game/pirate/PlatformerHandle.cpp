@@ -12,6 +12,7 @@
 #include "game/pirate/Pirate.h"
 #include "game/pirate/PirateAudio.h"
 #include "game/pirate/PirateHandle.h"
+#include "game/world/PirateParticles.h"
 
 namespace game {
 namespace {
@@ -25,6 +26,11 @@ void PlatformerHandle::Describe(engine::TypeBuilder<PlatformerHandle>& type) {
     type.Operation("Jump", &PlatformerHandle::Jump);
 }
 
+void PlatformerHandle::OnCreate() {
+    InputSystem::OnCreate();
+    particles = GetComponent<PirateParticles>();
+}
+
 void PlatformerHandle::Input() {
     isGrounded = CheckGround();
     if (Subsystem<engine::Input>().GetButtonDown("Jump")) Jump();
@@ -35,7 +41,10 @@ void PlatformerHandle::Input() {
     }
     // Any touch-down after time in the air is heard; only one from a jump ends the jump.
     if (pirate->state != State::swim && isJustLanded) {
-        if (pirate->state == State::jump) pirate->ChangeState(State::idle);
+        if (pirate->state == State::jump) {
+            if (particles) particles->SpawnLandGroundParticles();
+            pirate->ChangeState(State::idle);
+        }
         pirate->pirateAudio->Play(SoundType::Land);
         isJustLanded = false;
     }
@@ -68,6 +77,8 @@ void PlatformerHandle::Run() {
     const engine::Vec2 from = transform().position();
     const float fraction = std::min(1.0f, tree().time().fixedDelta() * kRunSpeed);
     transform().SetPosition(engine::Vec2::Lerp(from, from + engine::Vec2(static_cast<float>(direction), 0.0f), fraction));
+    const bool onFoot = pirate->state != State::jump && pirate->state != State::swim;
+    if (onFoot && particles) particles->SpawnTrailParticles();
 }
 
 }  // namespace game

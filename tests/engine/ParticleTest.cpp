@@ -119,6 +119,14 @@ TEST_F(ParticleTest, WaitsForPlayWhenNotPlayedOnCreate) {
     EXPECT_TRUE(emitter->isEmitting());
 }
 
+TEST_F(ParticleTest, StoppedBeforeItsFirstFrameNeverPlaysOnCreate) {
+    emitter->burst = 3;
+    emitter->rate = 30.0f;
+    emitter->Stop();
+    driver.RunSeconds(1.0);
+    EXPECT_FALSE(emitter->isPlaying());
+}
+
 TEST_F(ParticleTest, LoopingKeepsEmittingBurstsAndRate) {
     struct Case {
         const char* name;

@@ -483,6 +483,21 @@ TEST_F(PhysicsQuery, RayCastReturnsTheNearestHitTriggersIncluded) {
     EXPECT_FALSE(engine.physics().RayCast({-10, 0}, {0, 1}, 20));
 }
 
+TEST_F(PhysicsQuery, RayCastPassesThroughCollidersTurnedDown) {
+    Ball("own body", {0, 0.5f});
+    Zone("zone", {0, -0.3f}, {1, 0.2f}, true);
+    Zone("ground", {0, -0.8f}, {1, 0.5f}, false);
+    Zone("farther ground", {0, -1.6f}, {1, 0.5f}, false);
+
+    EXPECT_EQ("own body", engine.physics().RayCast({0, 1}, {0, -1}, 5)->collider->object().name());
+    auto solidNotOwn = [](const Collider& collider) { return !collider.isTrigger() && collider.object().name() != "own body"; };
+    auto hit = engine.physics().RayCast({0, 1}, {0, -1}, 5, solidNotOwn);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ("ground", hit->collider->object().name());
+    EXPECT_NEAR(1.55f, hit->distance, 0.02f);
+    EXPECT_FALSE(engine.physics().RayCast({0, 1}, {0, -1}, 5, [](const Collider&) { return false; }));
+}
+
 // ---- Joints
 
 class PhysicsHinge : public PhysicsFixture, public ::testing::WithParamInterface<bool> {};

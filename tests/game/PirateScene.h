@@ -70,7 +70,10 @@ struct PirateOptions {
 class PirateScene : public GameTest {
 protected:
     void Load(const PirateOptions& options = {}) {
-        engine.RegisterTemplate("pirate", [options](engine::SceneObject& root) { BuildPirate(root, options); });
+        engine.RegisterTemplate("pirate", [this, options](engine::SceneObject& root) {
+            BuildPirate(root, options);
+            DressPirate(root);
+        });
         engine.RegisterScene("level", [this, options](engine::SceneTree& e) {
             engine::SceneObject& spawn = e.CreateObject("Spawn");
             spawn.transform().SetPosition(options.spawnAt);
@@ -90,6 +93,9 @@ protected:
         engine.LoadSceneNow("level");
         driver.RunFrames(1);
     }
+
+    // What a suite adds to the pirate template beyond the basics.
+    virtual void DressPirate(engine::SceneObject& root) { (void)root; }
 
     Pirate& pirate() { return *engine.FindFirst<Pirate>(); }
     PirateStats& stats() { return *pirate().stats; }
