@@ -5,6 +5,7 @@
 #include "game/enemies/Damageable.h"
 #include "game/enemies/Rock.h"
 #include "game/enemies/Skeleton.h"
+#include "game/enemies/Spawner.h"
 #include "game/enemies/Vase.h"
 #include "game/enemies/moveableSkeleton.h"
 
@@ -13,6 +14,7 @@ namespace game {
 void RegisterEnemyComponents() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
     registry.Register<Skeleton>();
+    registry.Register<Spawner>();
     registry.Register<Damageable>();
     registry.Register<Vase>();
     registry.Register<Banana>();

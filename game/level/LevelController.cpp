@@ -10,6 +10,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/services/GamesService.h"
 #include "engine/system/Log.h"
+#include "game/enemies/Spawner.h"
 #include "game/level/ResourceHolder.h"
 #include "game/level/UI.h"
 #include "game/pirate/Pirate.h"
@@ -98,7 +99,12 @@ void LevelController::Victory() {
 
 void LevelController::Lose() {
     if (ads && tree().random().Range(0, 2) >= 1) ads->ShowAd();
-    if (ui) ui->ShowLoseMenu();
+    if (!ui) return;
+    // An arena has no losing end: the win menu, with the saved total its payout went into.
+    if (tree().FindFirst<Spawner>())
+        ui->ShowWinMenu(cash());
+    else
+        ui->ShowLoseMenu();
 }
 
 void LevelController::IncLeaderboardLevels() {

@@ -16,6 +16,8 @@ public:
 
     int heal = 20;  // percent of the pirate's maximum health
 
+    bool IsDrunk() const { return drunk; }
+
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
