@@ -1,6 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/SceneObject.h"
@@ -10,6 +11,9 @@ namespace engine {
 namespace {
 // Clocks are sums of 1/60 s frames; without this, 60 frames may fall short of 1 s.
 constexpr double kClockSlack = 1e-9;
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+bool Reached(double clock, double due) { return clock + kClockSlack >= due; }
 
 // While routines run or the list is walked, finished entries stay put.
 struct WalkGuard {
@@ -87,6 +91,20 @@ void RoutineScheduler::Arm(Entry& entry) {
         case WaitKind::EndOfFrame:
         case WaitKind::NextFrame: entry.due = 0.0; break;
     }
+    Expect(entry);
+}
+
+void RoutineScheduler::Expect(const Entry& entry) {
+    switch (entry.kind) {
+        case WaitKind::Scaled: soonestScaled_ = std::min(soonestScaled_, entry.due); break;
+        case WaitKind::Realtime: soonestRealtime_ = std::min(soonestRealtime_, entry.due); break;
+        case WaitKind::EndOfFrame:
+        case WaitKind::NextFrame: frameWaits_ = true; break;
+    }
+}
+
+bool RoutineScheduler::NothingDue() const {
+    return !frameWaits_ && !Reached(time_.time(), soonestScaled_) && !Reached(time_.unscaledTime(), soonestRealtime_);
 }
 
 void RoutineScheduler::Step(Entry& entry) {
@@ -113,8 +131,8 @@ void RoutineScheduler::Step(Entry& entry) {
 
 bool RoutineScheduler::IsDue(const Entry& entry) const {
     switch (entry.kind) {
-        case WaitKind::Scaled: return time_.time() + kClockSlack >= entry.due;
-        case WaitKind::Realtime: return time_.unscaledTime() + kClockSlack >= entry.due;
+        case WaitKind::Scaled: return Reached(time_.time(), entry.due);
+        case WaitKind::Realtime: return Reached(time_.unscaledTime(), entry.due);
         case WaitKind::NextFrame: return true;
         case WaitKind::EndOfFrame: return true;
     }
@@ -123,6 +141,12 @@ bool RoutineScheduler::IsDue(const Entry& entry) const {
 
 void RoutineScheduler::Resume(bool endOfFrame) {
     ++phase_;
+    if (NothingDue()) return;
+    // Found afresh: what this walk steps is armed again, what it started is armed by starting,
+    // and every routine still waiting is folded in after it.
+    soonestScaled_ = kNever;
+    soonestRealtime_ = kNever;
+    frameWaits_ = false;
     {
         WalkGuard walking(resumeDepth_);
         // Routines started during this walk sit past `count` and wait for a later phase.
@@ -138,6 +162,8 @@ void RoutineScheduler::Resume(bool endOfFrame) {
             Step(entry);
         }
     }
+    for (const Slot& slot : entries_)
+        if (!slot.entry->stopped) Expect(*slot.entry);
     Sweep();
 }
 

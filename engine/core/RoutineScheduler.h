@@ -48,6 +48,10 @@ private:
     void Step(Entry& entry);
     void Resume(bool endOfFrame);
     bool IsDue(const Entry& entry) const;
+    // Folds an armed wait into the soonest due, which lets a phase with nothing due skip the
+    // walk: the scene's never-ending routines then cost nothing while they wait.
+    void Expect(const Entry& entry);
+    bool NothingDue() const;
     // Frees finished routines, unless a routine is running (its caller walks the list). Once
     // a phase: finished entries only wait there, stopped, for the next one.
     void Sweep();
@@ -61,6 +65,11 @@ private:
     // Start order is resume order, and id order; unique_ptr keeps entries still while the
     // list grows.
     std::vector<Slot> entries_;
+    // Soonest due over every wait armed since the last walk (or at it), by clock; a wait for
+    // a frame's end or the next frame is due at once.
+    double soonestScaled_ = 0.0;
+    double soonestRealtime_ = 0.0;
+    bool frameWaits_ = false;
     uint64_t nextId_ = 1;
     uint64_t phase_ = 0;
     int resumeDepth_ = 0;

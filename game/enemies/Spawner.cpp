@@ -6,6 +6,7 @@
 #include "engine/data/FieldTraits.h"
 #include "engine/runtime/Engine.h"
 #include "game/enemies/Skeleton.h"
+#include "game/enemies/WaveStrength.h"
 #include "game/level/LevelController.h"
 #include "game/level/UI.h"
 #include "game/shared/SavedTotal.h"
@@ -22,32 +23,28 @@ constexpr float kRumIntervalMost = 15.0f;
 // The chains never stop; bottles nobody drinks would otherwise fill a long arena.
 constexpr size_t kMostRestingBottles = 3;
 
-// A skeleton's value for wave L: base + a draw in [2L - base/3, base/3 + 3L], from the
-// template's value each time, so it grows with the wave and does not compound.
-float ForWave(float base, int wave, engine::Random& random) {
-    const float w = static_cast<float>(wave);
-    return base + random.Range(2.0f * w - base / 3.0f, base / 3.0f + 3.0f * w);
+// Copies are made at run time, so what they are copied from is checked with the scene.
+template <class T>
+void RequireOnRoot(const engine::SceneObject* named) {
+    if (named && !named->GetComponent<T>())
+        throw engine::FieldError("\"" + named->name() + "\" has no " + T::kTypeName + " on its root object");
 }
 
-void RequireSkeleton(const engine::Ref<engine::SceneObject>& candidate) {
-    if (!candidate || !candidate->GetComponent<Skeleton>())
-        throw engine::FieldError("every entry must be a skeleton template (a Skeleton on its root)");
+void RequireSkeletons(const Spawner& spawner) {
+    if (spawner.skeletons.empty()) throw engine::FieldError("an arena needs at least one skeleton");
+    for (const engine::Ref<engine::SceneObject>& skeleton : spawner.skeletons) {
+        if (!skeleton) throw engine::FieldError("every entry names a skeleton template");
+        RequireOnRoot<Skeleton>(skeleton.Get());
+    }
 }
 
 }  // namespace
 
 void Spawner::Describe(engine::TypeBuilder<Spawner>& type) {
     type.Field("cash", &Spawner::cash)
-        .Field("skeletons", &Spawner::skeletons,
-               [](const Spawner& spawner) {
-                   if (spawner.skeletons.empty()) throw engine::FieldError("an arena needs at least one skeleton");
-                   std::for_each(spawner.skeletons.begin(), spawner.skeletons.end(), RequireSkeleton);
-               })
+        .Field("skeletons", &Spawner::skeletons, RequireSkeletons)
         .Field("rumPoint", &Spawner::rumPoint)
-        .Field("rum", &Spawner::rum, [](const Spawner& spawner) {
-            if (spawner.rum && !spawner.rum->GetComponent<Rum>())
-                throw engine::FieldError("the bottle template needs a Rum on its root");
-        });
+        .Field("rum", &Spawner::rum, [](const Spawner& spawner) { RequireOnRoot<Rum>(spawner.rum.Get()); });
 }
 
 void Spawner::OnStart() { skeleton = Place(*skeletons.front()); }

@@ -28,7 +28,6 @@ public:
 
     // Ends the run: shows the waves and pays them into the saved coin total.
     void End();
-    int waves() const { return currentLevel; }
 
     void OnStart() override;
     void OnPhysicsStep() override;

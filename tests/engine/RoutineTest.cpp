@@ -72,6 +72,29 @@ TEST_F(RoutineTest, WaitsByKindAndTimeScale) {
     }
 }
 
+// Phases with nothing due skip the walk: a wait armed between them must still be seen.
+TEST_F(RoutineTest, AShortWaitStartedBesideALongOneResumesOnTime) {
+    struct Case {
+        const char* name;
+        engine::detail::WaitAwaiter wait;
+    };
+    for (const Case& c : {Case{"scaled", engine::WaitSeconds(0.5)}, Case{"real", engine::WaitRealtime(0.5)}}) {
+        SCOPED_TRACE(c.name);
+        Engine fresh;
+        Runner& patient = fresh.CreateObject("patient").AddComponent<Runner>();
+        patient.StartRoutine(WaitThenMark(patient, engine::WaitSeconds(10.0)));
+        for (int i = 0; i < 10; ++i) fresh.Frame(kFrame);
+        Runner& runner = fresh.CreateObject("r").AddComponent<Runner>();
+        runner.StartRoutine(WaitThenMark(runner, c.wait));
+        int frame = -1;
+        for (int i = 1; i <= 60 && frame < 0; ++i) {
+            fresh.Frame(kFrame);
+            if (std::find(runner.steps.begin(), runner.steps.end(), "resumed") != runner.steps.end()) frame = i;
+        }
+        EXPECT_EQ(frame, 30);
+    }
+}
+
 TEST_F(RoutineTest, EndOfFrameResumesAfterLateFrameOfTheSameFrame) {
     Runner& runner = MakeRunner();
     engine.Frame(kFrame);

@@ -200,6 +200,7 @@ private:
               {{"name", "PirateBar"}, {"components", {{{"type", "UiImage"}}}}}}}};
     }
 
+protected:
     static nlohmann::json LevelObjects(const LevelOptions& options) {
         // The spawner comes first in the file: only the creation order puts the controller first.
         nlohmann::json objects = {
@@ -228,6 +229,7 @@ private:
         std::ofstream(root_ / file) << content.dump(2);
     }
 
+private:
     // Apart from every other run, parallel or not.
     std::filesystem::path root_ =
         std::filesystem::temp_directory_path() / ("level-scene-" + std::to_string(std::random_device{}()));
