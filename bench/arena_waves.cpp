@@ -59,7 +59,8 @@ void BuildArena(engine::SceneTree& tree, const engine::ContentLibrary& library) 
     engine::SceneObject& arena = tree.CreateObject("Arena");
     arena.transform().SetPosition(kSpawnerAt);
     auto& spawner = arena.AddComponent<game::Spawner>();
-    for (const char* name : kSkeletons) spawner.skeletons.emplace_back(const_cast<engine::SceneObject*>(tree.FindTemplate(name)));
+    for (const char* name : kSkeletons)
+        spawner.skeletons.emplace_back(const_cast<engine::SceneObject*>(tree.FindTemplate(name)));
     spawner.rumPoint = rumPoint;
     spawner.rum = const_cast<engine::SceneObject*>(tree.FindTemplate("Rum"));
 }

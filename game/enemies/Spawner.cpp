@@ -86,7 +86,8 @@ engine::Routine Spawner::SpawnRum() {
 
 size_t Spawner::RestingBottles() const {
     const std::vector<Rum*> bottles = rumPoint->GetComponentsInChildren<Rum>();
-    return static_cast<size_t>(std::count_if(bottles.begin(), bottles.end(), [](const Rum* bottle) { return !bottle->IsDrunk(); }));
+    return static_cast<size_t>(
+        std::count_if(bottles.begin(), bottles.end(), [](const Rum* bottle) { return !bottle->IsDrunk(); }));
 }
 
 void Spawner::DropRum() {
@@ -99,7 +100,8 @@ void Spawner::DropRum() {
 
 void Spawner::End() {
     if (cash) cash->SetText(std::to_string(currentLevel));
-    if (LevelController* level = tree().FindFirst<LevelController>()) level->SetCash(AddToTotal(level->cash(), currentLevel));
+    if (LevelController* level = tree().FindFirst<LevelController>())
+        level->SetCash(AddToTotal(level->cash(), currentLevel));
     if (UI* ui = tree().FindFirst<UI>()) ui->ShowWinMenu(currentLevel);
 }
 
