@@ -29,6 +29,9 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "game/GameComponents.h"
+#include "game/enemies/Skeleton.h"
+#include "game/enemies/Spawner.h"
+#include "game/level/End.h"
 #include "game/level/UI.h"
 #include "game/services/AdIds.h"
 #include "game/services/GPGSIds.h"
@@ -164,7 +167,7 @@ TEST_F(ShippedContent, PirateAnimatorsOfferWhatThePirateAsksFor) {
 }
 
 TEST_F(ShippedContent, SkeletonAnimatorsHaveTheirAttack) {
-    for (const char* name : {"skeleton", "skeleton_heavy", "skeleton_quick"}) {
+    for (const char* name : {"skeleton", "skeleton_heavy", "skeleton_quick", "skeleton_deckhand", "skeleton_miner"}) {
         auto controller = Loaded<AnimatorController>(name);
         ASSERT_NE(controller, nullptr) << name;
         const auto* attack = controller->FindState("attack");
@@ -319,6 +322,44 @@ TEST_P(ShippedLevel, EveryViewStaysInsideTheWorld) {
         }
     EXPECT_EQ(bare, 0) << "points past the walls with no rock, within " << halfWidth << " x " << halfHeight
                        << " of a camera";
+}
+
+// ---- Arenas ---------------------------------------------------------------------------------
+
+using ShippedArena = ShippedFile;
+
+std::vector<std::string> Levels();
+
+// An arena ends only at the pirate's death: no flag to walk to, the waves shown with the win
+// menu, and a first skeleton a new player can beat, the gentlest of at least three kinds.
+TEST_F(ShippedArena, EndsOnlyAtDeathAndOpensWithItsGentlestOfThreeKinds) {
+    int arenas = 0;
+    for (const std::string& level : Levels()) {
+        engine.LoadSceneNow(level);
+        const auto* spawner = engine.FindFirst<game::Spawner>();
+        if (!spawner) continue;
+        SCOPED_TRACE(level);
+        ++arenas;
+        for (const game::End* finish : engine.FindAll<game::End>()) EXPECT_FALSE(finish->isActiveAndEnabled());
+
+        auto* ui = engine.FindFirst<game::UI>();
+        ASSERT_NE(ui, nullptr);
+        ASSERT_TRUE(spawner->cash);
+        EXPECT_FALSE(spawner->cash->isActiveAndEnabled());
+        ui->ShowWinMenu(0);
+        EXPECT_TRUE(spawner->cash->isActiveAndEnabled()) << "the waves are read with the win menu";
+
+        std::vector<const game::Skeleton*> kinds;
+        for (const auto& entry : spawner->skeletons) kinds.push_back(entry->GetComponent<game::Skeleton>());
+        std::vector<const game::Skeleton*> distinct = kinds;
+        std::sort(distinct.begin(), distinct.end());
+        EXPECT_GE(std::unique(distinct.begin(), distinct.end()) - distinct.begin(), 3);
+        for (const game::Skeleton* kind : kinds) {
+            EXPECT_LE(kinds.front()->maxLives, kind->maxLives) << kind->object().name();
+            EXPECT_LE(kinds.front()->damage, kind->damage) << kind->object().name();
+        }
+    }
+    EXPECT_GE(arenas, 3);
 }
 
 // ---- The first menu after a save that could not be read ----------------------------------
