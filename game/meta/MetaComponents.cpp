@@ -4,6 +4,7 @@
 #include "game/meta/DamagedSaveNotice.h"
 #include "game/meta/MenuServices.h"
 #include "game/meta/SceneButton.h"
+#include "game/meta/SetLanguage.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RegisterMetaComponents() {
     registry.Register<SceneButton>();
     registry.Register<MenuServices>();
     registry.Register<DamagedSaveNotice>();
+    registry.Register<SetLanguage>();
 }
 
 }  // namespace game
