@@ -42,7 +42,8 @@ private:
     int RunScript();
     void RunUntilQuit();
     double FixedFrame();
-    // One frame: the front end's input, its screen size, then the engine. False once closed.
+    // One frame: the front end's input, its screen size, then the engine. False once closed,
+    // by the player or by the game.
     bool Step(double realDelta);
 
     Options options_;
