@@ -109,7 +109,7 @@ Session::Session(const Options& options)
     game::RegisterGameComponents();
     demo::RegisterDemoComponents();
     engine::RegisterContent(engine_, content_);
-    engine_.SetFallbackScene(kFirstScene);
+    engine_.SetFallbackScene(kFallbackScene);
     probe_ = MakePlayProbe();
     if (!options_.headless && options_.script.empty())
         reloader_ = std::make_unique<ContentReloader>(engine_, content_, options_.watch);
@@ -138,7 +138,7 @@ void Session::ConfigureDevice() {
     device.online = !options_.offline && (script_ || engine::Device::NetworkReachable());
 }
 
-std::string Session::FirstScene() const { return options_.scene.value_or(kFirstScene); }
+std::string Session::FirstScene() const { return options_.scene.value_or(kStartScene); }
 
 int Session::Run() {
     std::string scene = FirstScene();

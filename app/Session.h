@@ -21,8 +21,10 @@ class ContentReloader;
 // script at the controls.
 class Session final : public ScriptHost {
 public:
-    // The scene a run starts in unless --scene names another, and where a missing scene leads.
-    static constexpr const char* kFirstScene = "main";
+    // The scene a run starts in unless --scene names another.
+    static constexpr const char* kStartScene = "title";
+    // Where a button that names a missing scene leads.
+    static constexpr const char* kFallbackScene = "main";
 
     // Throws ScriptError for a script that cannot be read or has a bad line.
     explicit Session(const Options& options);
