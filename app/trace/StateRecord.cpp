@@ -57,6 +57,12 @@ nlohmann::json DescribeState(engine::Engine& engine, const GameProbe& probe) {
         if (const engine::AudioClip* clip = source->playingClip()) playing[source->object().name()] = clip->name;
     record["playing"] = std::move(playing);
 
+    const engine::Device& device = engine.device();
+    record["device"] = {{"language", device.language},
+                        {"day", device.dayOfMonth},
+                        {"online", device.online},
+                        {"size", {device.screenSize.w, device.screenSize.h}}};
+
     nlohmann::json prefs = nlohmann::json::object();
     for (const auto& [key, value] : engine.prefs().All()) prefs[key] = value;
     record["prefs"] = std::move(prefs);

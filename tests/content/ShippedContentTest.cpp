@@ -455,19 +455,19 @@ TEST_F(ShippedTitle, EveryLabelFitsItsBoxInEveryLanguageOnEveryScreen) {
         const std::vector<UiText*> labels = engine.FindAll<UiText>();
         ASSERT_GE(labels.size(), 5u);
         for (SizeI screen : {SizeI{960, 640}, SizeI{480, 320}, SizeI{1280, 720}, SizeI{2340, 1080}, SizeI{720, 1280}}) {
+            const std::string at = " at " + std::to_string(screen.w) + "x" + std::to_string(screen.h);
             for (UiText* label : labels) {
-                SCOPED_TRACE(std::string(language) + " " + label->object().name() + " at " + std::to_string(screen.w) +
-                             "x" + std::to_string(screen.h));
+                SCOPED_TRACE(std::string(language) + " " + label->object().name() + at);
                 const RectF box = UiRectOf(label->object(), screen);
-                const int pixels =
-                    static_cast<int>(std::lround(static_cast<float>(label->fontSize) * UiScaleOf(label->object(), screen)));
+                const float scale = UiScaleOf(label->object(), screen);
+                const int pixels = static_cast<int>(std::lround(static_cast<float>(label->fontSize) * scale));
                 const Texture* glyphs = label->Rendered(pixels, label->wrap ? static_cast<int>(box.w) : 0);
                 ASSERT_NE(glyphs, nullptr);
                 EXPECT_LE(static_cast<float>(glyphs->width()), box.w);
                 EXPECT_LE(static_cast<float>(glyphs->height()), box.h);
             }
             for (UiButton* button : engine.FindAll<UiButton>()) {
-                SCOPED_TRACE(button->object().name() + " at " + std::to_string(screen.w) + "x" + std::to_string(screen.h));
+                SCOPED_TRACE(button->object().name() + at);
                 const RectF whole = UiRectOf(button->object(), screen);
                 EXPECT_GE(whole.x, 0.0f);
                 EXPECT_GE(whole.y, 0.0f);

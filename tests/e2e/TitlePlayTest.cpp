@@ -22,6 +22,7 @@ TEST_F(ScriptedPlay, TheGameOpensOnTheTitleWithMusicThatTheSettingsSwitchAndThat
     auto states = Records(run, "state");
     ASSERT_EQ(states.size(), 4u);
     EXPECT_EQ(states[0]["scene"], "title");
+    EXPECT_EQ(states[0]["device"]["online"], true) << "a script is online unless it says otherwise";
     EXPECT_TRUE(MusicPlays(states[0]));
     EXPECT_EQ(states[0]["texts"]["PlayLabel"], "Play");
     EXPECT_FALSE(Shows(states[0], "Title", "Settings"));
@@ -39,13 +40,16 @@ TEST_F(ScriptedPlay, TheGameOpensOnTheTitleWithMusicThatTheSettingsSwitchAndThat
     EXPECT_EQ(sound, (std::vector<int>{1, 0}));
 }
 
-// With the music saved off, the title is silent and reads in Russian on a Russian device; its
-// exit button ends the run there and then.
+// With the music saved off, the title is silent and reads in Russian on a Russian device (the
+// options set the device's facts); its exit button ends the run there and then.
 TEST_F(ScriptedPlay, TheTitleStartsSilentWhenTheMusicWasSwitchedOffAndExitEndsTheRun) {
-    RunResult run = Play("saved sound 1\nframes 2\ndump\nclick ExitButton\nframes 5\ndump\n", "--language ru");
+    RunResult run =
+        Play("saved sound 1\nframes 2\ndump\nclick ExitButton\nframes 5\ndump\n", "--language ru --day 9 --offline");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     auto states = Records(run, "state");
     ASSERT_EQ(states.size(), 1u) << "nothing runs after the game quits";
+    EXPECT_EQ(states[0]["device"],
+              (nlohmann::json{{"language", "ru"}, {"day", 9}, {"online", false}, {"size", {960, 640}}}));
     EXPECT_FALSE(MusicPlays(states[0]));
     EXPECT_EQ(states[0]["texts"]["PlayLabel"], "Играть");
     EXPECT_EQ(states[0]["texts"]["ExitLabel"], "Выход");

@@ -45,7 +45,8 @@ TEST(DeviceTest, OnlyWebAddressesAreOpenedTheRestAreRefusedAndLogged) {
         watched.clear();
         logged.clear();
         device.OpenUrl(c.address);
-        const std::vector<std::string> sent = c.opens ? std::vector<std::string>{c.address} : std::vector<std::string>{};
+        const std::vector<std::string> sent =
+            c.opens ? std::vector<std::string>{c.address} : std::vector<std::string>{};
         EXPECT_EQ(opened, sent);
         EXPECT_EQ(watched, sent);
         ASSERT_EQ(logged.size(), 1u);
