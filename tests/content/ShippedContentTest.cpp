@@ -33,6 +33,7 @@
 #include "engine/ui/UiText.h"
 #include "game/GameComponents.h"
 #include "game/level/UI.h"
+#include "game/pirate/Pirate.h"
 #include "game/services/AdIds.h"
 #include "game/services/GPGSIds.h"
 #include "game/services/GPS.h"
@@ -490,6 +491,37 @@ TEST_F(ShippedLevelMenus, EveryButtonWorksByKeysAndClicksAsItsOperationSays) {
         EXPECT_FLOAT_EQ(engine.time().timeScale(), 1.0f);
     }
     engine.SetAudioDevice(nullptr);
+}
+
+// A won level plays on under its menu: there Space is still the pirate's jump, and Enter presses
+// the menu's button. Out of the level, Space presses buttons again.
+TEST_F(ShippedLevelMenus, SpaceStaysTheJumpUnderALevelsMenuAndPressesInTheMainMenu) {
+    engine.device().online = false;
+    HeadlessDriver driver(engine);
+    auto tap = [&](const char* key) {
+        engine.input().SetKey(key, true);
+        driver.RunFrames(1);
+        engine.input().SetKey(key, false);
+    };
+    engine.LoadSceneNow("map0");
+    driver.RunFrames(30);  // landed
+    tap("Right");
+    engine.FindFirst<game::UI>()->ShowWinMenu(3);
+    driver.RunFrames(2);
+    ASSERT_NE(engine.ui().FocusedButton(), nullptr);
+    ASSERT_EQ(engine.ui().FocusedButton()->object().name(), "NextButton");
+    const float ground = engine.FindFirst<game::Pirate>()->transform().position().y;
+    tap("Space");
+    driver.RunFrames(10);
+    EXPECT_GT(engine.FindFirst<game::Pirate>()->transform().position().y, ground + 0.5f) << "he jumped";
+    EXPECT_EQ(engine.activeSceneName(), "map0");
+    ASSERT_TRUE(engine.FindObject("WinMenu"));
+
+    engine.LoadSceneNow("main");
+    driver.RunFrames(2);
+    tap("Space");
+    driver.RunFrames(1);
+    EXPECT_EQ(engine.activeSceneName(), "map0") << "Space pressed Play";
 }
 
 // ---- The tutorial panel --------------------------------------------------------------------
