@@ -5,6 +5,7 @@
 #include "game/meta/DamagedSaveNotice.h"
 #include "game/meta/MenuServices.h"
 #include "game/meta/SceneButton.h"
+#include "game/meta/SetLanguage.h"
 #include "game/meta/Store.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterMetaComponents() {
     registry.Register<SceneButton>();
     registry.Register<MenuServices>();
     registry.Register<DamagedSaveNotice>();
+    registry.Register<SetLanguage>();
     registry.Register<Store>();
     registry.Register<DailyReward>();
 }
