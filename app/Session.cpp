@@ -22,6 +22,7 @@
 #include "engine/system/Log.h"
 #include "engine/system/Paths.h"
 #include "game/GameComponents.h"
+#include "game/meta/LangManager.h"
 #include "game/services/AdIds.h"
 #include "game/services/GPGSIds.h"
 #include "game/services/GPS.h"
@@ -96,6 +97,7 @@ Session::Session(const Options& options)
     drawHook_ = engine_.AddHook(engine::FramePhase::Draw, [this] { frontEnd_->DrawFrame(engine_); });
 
     ConfigureDevice();
+    game::LangManager::Bind(&engine_.device());
     uint64_t seed = options_.seed.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine_.random().Seed(seed);
@@ -126,7 +128,7 @@ Session::~Session() {
 
 void Session::ConfigureDevice() {
     engine::Device& device = engine_.device();
-    device.language = options_.language.value_or(engine::Device::SystemLanguage());
+    device.language = options_.language.value_or(engine::Device::LanguageFromEnvironment());
     device.dayOfMonth = options_.day.value_or(engine::Device::Today());
     device.online = !options_.offline;
 }

@@ -14,7 +14,7 @@ void Device::OpenUrl(const std::string& address) const {
     if (watcher_) watcher_(address);
 }
 
-std::string Device::SystemLanguage() {
+std::string Device::LanguageFromEnvironment() {
     // LANG=pt_BR.UTF-8 -> "pt"; "C" and "POSIX" say nothing, which reads as English.
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);

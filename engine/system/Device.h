@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/Rect.h"
+#include "engine/system/SystemLanguage.h"
 
 namespace engine {
 
@@ -18,13 +19,15 @@ public:
     bool online = true;
     SizeI screenSize{960, 640};   // pixels; front ends keep it current
 
+    SystemLanguage systemLanguage() const { return SystemLanguageOf(language); }
+
     // Opens an address in the player's browser (when a front end can) and tells the watcher.
     void OpenUrl(const std::string& address) const;
     void SetUrlOpener(UrlHandler opener) { opener_ = std::move(opener); }
     void SetUrlWatcher(UrlHandler watcher) { watcher_ = std::move(watcher); }
 
     // The system's language and today's day, as the device would report them.
-    static std::string SystemLanguage();
+    static std::string LanguageFromEnvironment();
     static int Today();
 
 private:

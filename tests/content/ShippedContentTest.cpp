@@ -30,6 +30,7 @@
 #include "engine/ui/UiText.h"
 #include "game/GameComponents.h"
 #include "game/level/UI.h"
+#include "game/meta/LangManager.h"
 #include "game/services/AdIds.h"
 #include "game/services/GPGSIds.h"
 #include "game/services/GPS.h"
@@ -204,6 +205,7 @@ protected:
         game::GPGSIds::Configure(config);
         game::AdIds::Configure(config);
         game::GPS::Bind(&engine);
+        game::LangManager::Bind(&engine.device());
         RegisterContent(engine, library);
     }
     void TearDown() override { Log::SetEchoToStderr(true); }
@@ -371,6 +373,7 @@ TEST_F(ShippedMainMenu, TellsOnceUnderWhichNameADamagedSaveWasKept) {
         SCOPED_TRACE(damage.name);
         game::ProcessState::Reset();
         game::GPS::Bind(&engine);
+        game::LangManager::Bind(&engine.device());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         const std::string path = (dir / "prefs.sqlite").string();
