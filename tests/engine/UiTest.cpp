@@ -396,6 +396,24 @@ TEST(UiLayout, AnchoredCornersAndStretchesFitEachScreenSize) {
     }
 }
 
+TEST(UiLayout, AReferenceWidthShrinksTheLayoutOnlyOnScreensTooNarrowForIt) {
+    UiScreen screen;
+    screen.canvas->referenceWidth = 800;
+    SceneObject& window = screen.engine.CreateObject("window", &screen.canvas->object());
+    window.AddComponent<RectTransform>().Anchor({0.5f, 0.5f}, {760, 400});
+    struct Case {
+        SizeI size;
+        RectF expected;
+    };
+    for (const Case& c : {Case{{960, 640}, {100, 120, 760, 400}},              // as the reference
+                          Case{{2400, 1080}, {558.75f, 202.5f, 1282.5f, 675}},  // by height alone
+                          Case{{720, 1280}, {18, 460, 684, 360}},              // 720 / 800 a reference pixel
+                          Case{{960, 1280}, {24, 400, 912, 480}}}) {           // 960 / 800
+        SCOPED_TRACE(std::to_string(c.size.w) + "x" + std::to_string(c.size.h));
+        ExpectRect(c.expected, window.GetComponent<RectTransform>()->ScreenRect(c.size));
+    }
+}
+
 // Drawn on black into an off-screen canvas the size of the screen, one reference pixel a pixel.
 class UiDraw : public ::testing::Test {
 protected:
