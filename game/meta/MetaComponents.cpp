@@ -4,9 +4,11 @@
 #include "game/meta/DailyReward.h"
 #include "game/meta/DamagedSaveNotice.h"
 #include "game/meta/MenuServices.h"
+#include "game/meta/PreMainMenu.h"
 #include "game/meta/SceneButton.h"
 #include "game/meta/SetLanguage.h"
 #include "game/meta/Store.h"
+#include "game/meta/bgMusic.h"
 
 namespace game {
 
@@ -18,6 +20,8 @@ void RegisterMetaComponents() {
     registry.Register<SetLanguage>();
     registry.Register<Store>();
     registry.Register<DailyReward>();
+    registry.Register<PreMainMenu>();
+    registry.Register<bgMusic>();
 }
 
 }  // namespace game
