@@ -323,7 +323,7 @@ TEST(UiLayout, EachLayoutTakesTheCanvasesAsTheyAreThen) {
     UiScreen screen;
     auto laidOut = [&] {
         std::string names;
-        for (const UiSystem::Element& element : screen.ui.Layout({960, 640})) names += element.object->name() + " ";
+        for (const engine::UiElement& element : screen.ui.Layout({960, 640})) names += element.object->name() + " ";
         return names;
     };
     EXPECT_EQ("canvas ", laidOut());
@@ -387,7 +387,7 @@ TEST(UiLayout, AnchoredCornersAndStretchesFitEachScreenSize) {
         SCOPED_TRACE(std::to_string(c.size.w) + "x" + std::to_string(c.size.h));
         auto laidOut = screen.ui.Layout(c.size);
         ASSERT_EQ(c.expected.size(), laidOut.size());
-        for (const UiSystem::Element& element : laidOut) {
+        for (const engine::UiElement& element : laidOut) {
             const std::string& name = element.object->name();
             SCOPED_TRACE(name);
             ExpectRect(c.expected.at(name), element.rect);
