@@ -13,6 +13,7 @@ namespace engine {
 class Device {
 public:
     using UrlHandler = std::function<void(const std::string& address)>;
+    using QuitHandler = std::function<void()>;
 
     std::string language = "en";  // a two-letter code: en, ru, uk, be, pt, de, ...
     int dayOfMonth = 1;           // 1..31
@@ -21,18 +22,32 @@ public:
 
     SystemLanguage systemLanguage() const { return SystemLanguageOf(language); }
 
-    // Opens an address in the player's browser (when a front end can) and tells the watcher.
+    // Opens a web address (http or https) in the player's browser, when a front end can, and
+    // tells the watcher. Anything else is refused with a log line: a store page is all the game
+    // opens, and another scheme could start any program.
     void OpenUrl(const std::string& address) const;
     void SetUrlOpener(UrlHandler opener) { opener_ = std::move(opener); }
     void SetUrlWatcher(UrlHandler watcher) { watcher_ = std::move(watcher); }
 
-    // The system's language and today's day, as the device would report them.
-    static std::string LanguageFromEnvironment();
+    // The game asks to close: the front end ends the run after this frame.
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+    void SetQuitWatcher(QuitHandler watcher) { quitWatcher_ = std::move(watcher); }
+
+    // Today's day of the month in local time.
     static int Today();
+    // Some network interface other than loopback is up with an address: as much as a phone
+    // knows before it tries, and all the game asks.
+    static bool NetworkReachable();
 
 private:
     UrlHandler opener_;
     UrlHandler watcher_;
+    QuitHandler quitWatcher_;
+    bool quitRequested_ = false;
 };
+
+// An http or https address with something after "://" and no blank or control character.
+bool IsWebAddress(const std::string& address);
 
 }  // namespace engine

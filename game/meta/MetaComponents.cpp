@@ -5,9 +5,11 @@
 #include "game/meta/DamagedSaveNotice.h"
 #include "game/meta/MenuManager.h"
 #include "game/meta/PiratesList.h"
+#include "game/meta/PreMainMenu.h"
 #include "game/meta/SetLanguage.h"
 #include "game/meta/Store.h"
 #include "game/meta/UpgradePirate.h"
+#include "game/meta/bgMusic.h"
 
 namespace game {
 
@@ -20,6 +22,8 @@ void RegisterMetaComponents() {
     registry.Register<SetLanguage>();
     registry.Register<Store>();
     registry.Register<DailyReward>();
+    registry.Register<PreMainMenu>();
+    registry.Register<bgMusic>();
 }
 
 }  // namespace game

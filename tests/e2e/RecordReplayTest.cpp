@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "pointer 2 up JumpButton", "pointer 3 off AttackButton"}},
         // The menu's buttons, then loads into map0 and map1; the run starts from a save.
         RecordedRun{"FromTheMenuIntoTheLevels", "pref cash 40\npref countUnlockedLevels 1\n",
-                    "--day 3 --offline --size 480x320",
+                    "--scene main --day 3 --offline --size 480x320",
                     "frames 2\npointer 0 down PlayButton\nframes 2\npointer 0 up PlayButton\nframes 3\n"
                     "pointer 0 down NextButton\nframes 2\npointer 0 up NextButton\nframes 3\nload map0\nframes 2\n"
                     "key RunRight down\nwait 1\nkey RunRight up\ndump\n"
