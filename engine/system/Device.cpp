@@ -10,7 +10,9 @@
 #include "engine/system/Log.h"
 
 namespace engine {
+namespace {
 
+// An http or https address with something after "://" and no blank or control character.
 bool IsWebAddress(const std::string& address) {
     size_t colon = address.find("://");
     if (colon == std::string::npos || colon + 3 == address.size()) return false;
@@ -21,6 +23,8 @@ bool IsWebAddress(const std::string& address) {
         if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
     return true;
 }
+
+}  // namespace
 
 void Device::OpenUrl(const std::string& address) const {
     if (!IsWebAddress(address)) {

@@ -47,7 +47,4 @@ private:
     bool quitRequested_ = false;
 };
 
-// An http or https address with something after "://" and no blank or control character.
-bool IsWebAddress(const std::string& address);
-
 }  // namespace engine

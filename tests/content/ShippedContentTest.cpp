@@ -476,6 +476,48 @@ TEST_P(ShippedWindow, EveryLabelFitsItsBoxInEveryLanguageOnEveryScreen) {
     }
 }
 
+// ---- The title screen --------------------------------------------------------------------
+
+using ShippedTitle = ShippedFile;
+
+// Every label of the title and its settings window, as an English, Russian and Portuguese
+// device shows it, stays inside its box, and every button inside the screen, from a small
+// landscape screen to a wide phone and an upright one.
+TEST_F(ShippedTitle, EveryLabelFitsItsBoxInEveryLanguageOnEveryScreen) {
+    for (const char* language : {"en", "ru", "pt"}) {
+        game::ProcessState::Reset();
+        game::LangManager::Bind(&engine.device());
+        engine.device().language = language;
+        engine.LoadSceneNow("title");
+        HeadlessDriver(engine).RunFrames(1);
+        engine.FindObject("SettingsButton")->GetComponent<UiButton>()->Click();
+        HeadlessDriver(engine).RunFrames(1);
+        const std::vector<UiText*> labels = engine.FindAll<UiText>();
+        ASSERT_GE(labels.size(), 5u);
+        for (SizeI screen : {SizeI{960, 640}, SizeI{480, 320}, SizeI{1280, 720}, SizeI{2340, 1080}, SizeI{720, 1280}}) {
+            const std::string at = " at " + std::to_string(screen.w) + "x" + std::to_string(screen.h);
+            for (UiText* label : labels) {
+                SCOPED_TRACE(std::string(language) + " " + label->object().name() + at);
+                const RectF box = UiRectOf(label->object(), screen);
+                const float scale = UiScaleOf(label->object(), screen);
+                const int pixels = static_cast<int>(std::lround(static_cast<float>(label->fontSize) * scale));
+                const Texture* glyphs = label->Rendered(pixels, label->wrap ? static_cast<int>(box.w) : 0);
+                ASSERT_NE(glyphs, nullptr);
+                EXPECT_LE(static_cast<float>(glyphs->width()), box.w);
+                EXPECT_LE(static_cast<float>(glyphs->height()), box.h);
+            }
+            for (UiButton* button : engine.FindAll<UiButton>()) {
+                SCOPED_TRACE(button->object().name() + at);
+                const RectF whole = UiRectOf(button->object(), screen);
+                EXPECT_GE(whole.x, 0.0f);
+                EXPECT_GE(whole.y, 0.0f);
+                EXPECT_LE(whole.x + whole.w, static_cast<float>(screen.w));
+                EXPECT_LE(whole.y + whole.h, static_cast<float>(screen.h));
+            }
+        }
+    }
+}
+
 std::string Named(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 
 INSTANTIATE_TEST_SUITE_P(Content, ShippedScene, ::testing::ValuesIn(ContentLibrary(ContentRoot()).Names("scenes")),
