@@ -121,7 +121,9 @@ float Input::GetAxis(std::string_view axis) const {
     return std::clamp(value, -1.0f, 1.0f);
 }
 
-float Input::GetGamepadAxis(std::string_view axis) const { return std::clamp(ValueIn(gamepadAxes_, axis), -1.0f, 1.0f); }
+float Input::GetGamepadAxis(std::string_view axis) const {
+    return std::clamp(ValueIn(gamepadAxes_, axis), -1.0f, 1.0f);
+}
 
 void Input::TakePress(std::string_view button) {
     auto binding = bindings_.find(button);

@@ -149,7 +149,8 @@ bool SdlWindowFrontEnd::PumpEvents(Engine& engine) {
                 const Vec2 at = ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
                 input.SetMousePosition(at);
                 if (event.button.button != SDL_BUTTON_LEFT) break;
-                input.AddPointerEvent({0, event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, at});
+                const PointerPhase phase = event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up;
+                input.AddPointerEvent({0, phase, at});
                 break;
             }
             case SDL_MOUSEMOTION: {

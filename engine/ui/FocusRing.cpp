@@ -12,8 +12,8 @@ namespace {
 // Reference pixels, from the button outwards.
 constexpr float kGap = 3.0f;
 constexpr float kInnerEdge = 1.0f;
-constexpr float kBand = 3.0f;
-constexpr float kOuterEdge = 1.5f;
+constexpr float kBand = 4.0f;
+constexpr float kOuterEdge = 2.0f;
 constexpr Color kGold{1.0f, 0.843f, 0.369f, 1.0f};
 constexpr Color kEdge{0.106f, 0.071f, 0.031f, 0.9f};
 

@@ -110,7 +110,8 @@ void UiFocus::Update(const std::function<UiLayout()>& layOut, SizeI screen, Inpu
     std::vector<Reachable> reachable = ReachableButtons(layout, screen);
     if (input.GetButtonDown(kCancel)) {
         // The topmost: a window's before the scene's beneath it.
-        auto back = std::find_if(reachable.rbegin(), reachable.rend(), [](const Reachable& r) { return r.button->back; });
+        auto back =
+            std::find_if(reachable.rbegin(), reachable.rend(), [](const Reachable& r) { return r.button->back; });
         if (back != reachable.rend()) {
             input.TakePress(kCancel);
             back->button->Tap();
