@@ -344,6 +344,27 @@ TEST(UiLayout, EachLayoutTakesTheCanvasesAsTheyAreThen) {
     EXPECT_EQ("canvas top badge ", laidOut());
 }
 
+// A layout that needs its width scales by width on a screen too narrow for it, by height on
+// every other.
+TEST(UiLayout, ACanvasThatNeedsItsWidthShrinksOnAnUprightScreen) {
+    UiScreen screen;
+    screen.canvas->referenceWidth = 960;
+    RectTransform& coins = screen.engine.CreateObject("coins", &screen.canvas->object()).AddComponent<RectTransform>();
+    coins.Anchor({1, 1}, {100, 50}, {-10, -10});
+    struct Case {
+        SizeI size;
+        float scale;
+        RectF coins;
+    };
+    for (const Case& c : {Case{{720, 1280}, 0.75f, {637.5f, 7.5f, 75, 37.5f}},
+                          Case{{960, 640}, 1.0f, {850, 10, 100, 50}},
+                          Case{{2400, 1080}, 1.6875f, {2214.375f, 16.875f, 168.75f, 84.375f}}}) {
+        SCOPED_TRACE(std::to_string(c.size.w) + "x" + std::to_string(c.size.h));
+        EXPECT_FLOAT_EQ(UiScaleOf(coins.object(), c.size), c.scale);
+        ExpectRect(c.coins, coins.ScreenRect(c.size));
+    }
+}
+
 TEST(UiLayout, AnchoredCornersAndStretchesFitEachScreenSize) {
     UiScreen screen;
     SceneObject& canvas = screen.canvas->object();
@@ -393,24 +414,6 @@ TEST(UiLayout, AnchoredCornersAndStretchesFitEachScreenSize) {
             ExpectRect(c.expected.at(name), element.rect);
             ExpectRect(c.expected.at(name), element.object->GetComponent<RectTransform>()->ScreenRect(c.size));
         }
-    }
-}
-
-TEST(UiLayout, AReferenceWidthShrinksTheLayoutOnlyOnScreensTooNarrowForIt) {
-    UiScreen screen;
-    screen.canvas->referenceWidth = 800;
-    SceneObject& window = screen.engine.CreateObject("window", &screen.canvas->object());
-    window.AddComponent<RectTransform>().Anchor({0.5f, 0.5f}, {760, 400});
-    struct Case {
-        SizeI size;
-        RectF expected;
-    };
-    for (const Case& c : {Case{{960, 640}, {100, 120, 760, 400}},              // as the reference
-                          Case{{2400, 1080}, {558.75f, 202.5f, 1282.5f, 675}},  // by height alone
-                          Case{{720, 1280}, {18, 460, 684, 360}},              // 720 / 800 a reference pixel
-                          Case{{960, 1280}, {24, 400, 912, 480}}}) {           // 960 / 800
-        SCOPED_TRACE(std::to_string(c.size.w) + "x" + std::to_string(c.size.h));
-        ExpectRect(c.expected, window.GetComponent<RectTransform>()->ScreenRect(c.size));
     }
 }
 
