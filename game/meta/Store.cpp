@@ -3,6 +3,7 @@
 #include "engine/data/FieldTraits.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
+#include "game/meta/MenuManager.h"
 #include "game/services/AdIds.h"
 #include "game/shared/SavedCoins.h"
 
@@ -59,7 +60,12 @@ void Store::OnRAdLoaded(engine::RewardedVideo& video) {
     if (video.IsLoaded()) video.Show();
 }
 
-void Store::HandleRewardBasedVideoRewarded(engine::SceneTree& tree) { AddCoins(tree, kRewardCoins); }
+void Store::HandleRewardBasedVideoRewarded(engine::SceneTree& tree) {
+    AddCoins(tree, kRewardCoins);
+    // A player who has just watched for coins looks for them: the main menu shows them at once
+    // rather than at its next redraw.
+    if (auto* menu = tree.FindFirst<MenuManager>()) menu->RenderCoins();
+}
 
 void Store::AddCoins(engine::SceneTree& tree, int delta) {
     AddSavedCoins(tree.Subsystem<engine::PreferencesStore>(), delta);
