@@ -49,9 +49,9 @@ engine::Routine Store::showLoadingMenu() {
     video.LoadAd(engine::AdRequest{}, rewAdID);
     // Each slot holds one handler, so setting them on every request still handles each event
     // once. They hold only what outlives every scene.
-    engine::SceneTree& process = tree();
+    engine::SceneTree& sceneTree = tree();
     video.SetLoadedHandler([&video] { OnRAdLoaded(video); });
-    video.SetRewardedHandler([&process] { HandleRewardBasedVideoRewarded(process); });
+    video.SetRewardedHandler([&sceneTree] { HandleRewardBasedVideoRewarded(sceneTree); });
     co_await engine::WaitEndOfFrame();
     if (loadingMenu) loadingMenu->SetActive(false);
 }
