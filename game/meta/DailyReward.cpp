@@ -5,6 +5,7 @@
 #include "engine/data/FieldTraits.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
+#include "game/meta/MenuManager.h"
 #include "game/shared/SavedCoins.h"
 #include "game/shared/SavedKeys.h"
 
@@ -29,6 +30,7 @@ void DailyReward::OnStart() {
 
 void DailyReward::clickCollectUI() {
     AddCoins(kRewards[currentDay]);
+    if (auto* menu = tree().FindFirst<MenuManager>()) menu->RenderCoins();
     if (dailyMenuUI) dailyMenuUI->SetActive(false);
     currentDay = (currentDay + 1) % static_cast<int>(kRewards.size());
     Subsystem<engine::PreferencesStore>().SetInt(SavedKeys::kRewardDay, currentDay);

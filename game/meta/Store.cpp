@@ -3,6 +3,7 @@
 #include "engine/data/FieldTraits.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
+#include "game/meta/MenuManager.h"
 #include "game/services/AdIds.h"
 #include "game/shared/SavedCoins.h"
 
@@ -48,9 +49,9 @@ engine::Routine Store::showLoadingMenu() {
     video.LoadAd(engine::AdRequest{}, rewAdID);
     // Each slot holds one handler, so setting them on every request still handles each event
     // once. They hold only what outlives every scene.
-    engine::SceneTree& process = tree();
+    engine::SceneTree& sceneTree = tree();
     video.SetLoadedHandler([&video] { OnRAdLoaded(video); });
-    video.SetRewardedHandler([&process] { HandleRewardBasedVideoRewarded(process); });
+    video.SetRewardedHandler([&sceneTree] { HandleRewardBasedVideoRewarded(sceneTree); });
     co_await engine::WaitEndOfFrame();
     if (loadingMenu) loadingMenu->SetActive(false);
 }
@@ -59,7 +60,12 @@ void Store::OnRAdLoaded(engine::RewardedVideo& video) {
     if (video.IsLoaded()) video.Show();
 }
 
-void Store::HandleRewardBasedVideoRewarded(engine::SceneTree& tree) { AddCoins(tree, kRewardCoins); }
+void Store::HandleRewardBasedVideoRewarded(engine::SceneTree& tree) {
+    AddCoins(tree, kRewardCoins);
+    // A player who has just watched for coins looks for them: the main menu shows them at once
+    // rather than at its next redraw.
+    if (auto* menu = tree.FindFirst<MenuManager>()) menu->RenderCoins();
+}
 
 void Store::AddCoins(engine::SceneTree& tree, int delta) {
     AddSavedCoins(tree.Subsystem<engine::PreferencesStore>(), delta);

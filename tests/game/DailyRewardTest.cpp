@@ -8,17 +8,26 @@
 #include "engine/core/HeadlessDriver.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/UiText.h"
 #include "game/meta/DailyReward.h"
+#include "game/meta/MenuManager.h"
+#include "game/meta/PiratesList.h"
+#include "game/services/GPS.h"
 
 namespace game {
 namespace {
 
 // The main menu's daily reward: its window and the five days' highlights, all hidden as the
-// scene has them. A visit is the menu loaded on a day of the month and its first frame run.
+// scene has them, beside the menu's coin text. A visit is the menu loaded on a day of the month
+// and its first frame run.
 class DailyRewardTest : public testing::GameTest {
 protected:
     DailyRewardTest() {
+        GPS::Bind(&engine);
         engine.RegisterScene("main", [](engine::SceneTree& scene) {
+            engine::SceneObject& menu = scene.CreateObject("Menu");
+            menu.AddComponent<PiratesList>();
+            menu.AddComponent<MenuManager>().coinsText = scene.CreateObject("Coins", &menu).AddComponent<engine::UiText>();
             engine::SceneObject& object = scene.CreateObject("DailyReward");
             DailyReward& reward = object.AddComponent<DailyReward>();
             reward.dailyMenuUI = &scene.CreateObject("DailyMenu", &object);
@@ -64,6 +73,12 @@ TEST_F(DailyRewardTest, AFirstStartOffersTheFirstRewardAndMarksTheDay) {
     EXPECT_EQ(Offered(Visit(17)), 1);
     EXPECT_EQ(engine.prefs().GetInt("yesterday"), 17);
     EXPECT_EQ(Cash(), 0);
+}
+
+TEST_F(DailyRewardTest, CollectingShowsTheCoinsInTheMenuAtOnce) {
+    engine.prefs().SetInt("cash", 6);
+    Visit(2).clickCollectUI();
+    EXPECT_EQ(engine.FindFirst<MenuManager>()->coinsText->text, "7");
 }
 
 TEST_F(DailyRewardTest, FiveDaysInARowPayTheCycleAndTheSixthStartsItAgain) {

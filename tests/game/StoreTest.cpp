@@ -14,24 +14,35 @@
 #include "engine/services/AdService.h"
 #include "engine/services/LocalAdService.h"
 #include "engine/system/AudioClip.h"
+#include "engine/ui/UiText.h"
+#include "game/meta/MenuManager.h"
+#include "game/meta/PiratesList.h"
 #include "game/meta/Store.h"
 #include "game/services/AdIds.h"
+#include "game/services/GPS.h"
 
 namespace game {
 namespace {
 
-// Two menus with a coin store each, as the main menu and the world map have one, and a scene
-// without: the store's object holds its click, its window and its loading overlay.
+// Two menus with a coin store each, the main menu with its coin text and the world map, and a
+// scene without: the store's object holds its click, its window and its loading overlay.
 class StoreTest : public testing::GameTest {
 protected:
     StoreTest() {
         AdIds::rewardedUnit = "rewarded-unit";
-        for (const char* name : {"main", "levels"}) engine.RegisterScene(name, BuildMenu);
+        GPS::Bind(&engine);
+        engine.RegisterScene("main", [](engine::SceneTree& scene) {
+            BuildStore(scene);
+            engine::SceneObject& menu = scene.CreateObject("Menu");
+            menu.AddComponent<PiratesList>();
+            menu.AddComponent<MenuManager>().coinsText = scene.CreateObject("Coins", &menu).AddComponent<engine::UiText>();
+        });
+        engine.RegisterScene("levels", BuildStore);
         engine.RegisterScene("empty", [](engine::SceneTree&) {});
         engine.ads().SetEventListener([this](const std::string& op) { adOps.push_back(op); });
     }
 
-    static void BuildMenu(engine::SceneTree& scene) {
+    static void BuildStore(engine::SceneTree& scene) {
         engine::SceneObject& object = scene.CreateObject("Store");
         auto& click = object.AddComponent<engine::AudioSource>();
         click.clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"click", std::vector<float>(4410, 0.1f)});
@@ -84,7 +95,7 @@ TEST_F(StoreTest, TheLoadingOverlayShowsForTheFrameOfARequest) {
     Store& store = Open("main");
     store.LookRewardedAd();
     EXPECT_TRUE(store.loadingMenu->activeSelf());
-    EXPECT_EQ(adOps, std::vector<std::string>{"rewarded_load"});
+    EXPECT_EQ(Count("rewarded_load"), 1);
     driver.RunFrames(1);
     EXPECT_FALSE(store.loadingMenu->activeSelf());
 }
@@ -103,6 +114,14 @@ TEST_F(StoreTest, TwoRequestsThenOneWatchedVideoPayThreeCoinsOnce) {
     EXPECT_EQ(Count("rewarded_show"), 1);
 }
 
+TEST_F(StoreTest, CoinsAVideoPaysShowInTheMainMenuAtOnce) {
+    engine.prefs().SetInt("cash", 4);
+    Open("main").LookRewardedAd();
+    RunPastLoad();
+    WatchShownVideo();
+    EXPECT_EQ(engine.FindFirst<MenuManager>()->coinsText->text, "7");
+}
+
 TEST_F(StoreTest, WithoutANetworkARequestOnlyClicks) {
     engine.device().online = false;
     Store& store = Open("main");
@@ -110,7 +129,7 @@ TEST_F(StoreTest, WithoutANetworkARequestOnlyClicks) {
     EXPECT_TRUE(store.audioSource->isPlaying());
     EXPECT_FALSE(store.loadingMenu->activeSelf());
     driver.RunSeconds(3.0);
-    EXPECT_TRUE(adOps.empty());
+    EXPECT_EQ(Count("rewarded_load"), 0);
     EXPECT_EQ(Cash(), 0);
 }
 
