@@ -520,11 +520,14 @@ TEST_F(ShippedLevelMenus, SpaceStaysTheJumpUnderALevelsMenuAndPressesInTheMainMe
     EXPECT_EQ(engine.activeSceneName(), "map0");
     ASSERT_TRUE(engine.FindObject("WinMenu"));
 
+    // Today's reward was offered, so the menu itself has the focus; Play leads to the world map.
+    engine.prefs().SetInt("yesterday", engine.device().dayOfMonth);
+    engine.RegisterScene("levels", [](SceneTree&) {});
     engine.LoadSceneNow("main");
     driver.RunFrames(2);
     tap("Space");
     driver.RunFrames(1);
-    EXPECT_EQ(engine.activeSceneName(), "map0") << "Space pressed Play";
+    EXPECT_EQ(engine.activeSceneName(), "levels") << "Space pressed Play";
 }
 
 // ---- The tutorial panel --------------------------------------------------------------------
