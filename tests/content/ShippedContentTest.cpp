@@ -412,9 +412,14 @@ TEST_F(ShippedMainMenu, TellsOnceUnderWhichNameADamagedSaveWasKept) {
 
 // ---- The menus of a level, by the keys -----------------------------------------------------
 
-// Writes down each sound that starts and each that is cut off.
+// Writes down each sound that starts and each that is cut off, while it is the engine's device.
 class CountingAudio final : public AudioDevice {
 public:
+    explicit CountingAudio(Engine& engine) : engine_(engine) { engine_.SetAudioDevice(this); }
+    ~CountingAudio() override { engine_.SetAudioDevice(nullptr); }
+    CountingAudio(const CountingAudio&) = delete;
+    CountingAudio& operator=(const CountingAudio&) = delete;
+
     std::vector<std::string> calls;
     int Play(const std::shared_ptr<const AudioClip>& clip, float, bool) override {
         calls.push_back("play " + clip->name);
@@ -422,6 +427,9 @@ public:
     }
     void Stop(int) override { calls.push_back("stop"); }
     void SetVolume(int, float) override {}
+
+private:
+    Engine& engine_;
 };
 
 using ShippedLevelMenus = ShippedFile;
@@ -451,8 +459,7 @@ TEST_F(ShippedLevelMenus, EveryButtonWorksByKeysAndClicksAsItsOperationSays) {
         {"LoseMenu", "LoseExitButton", "Return", true, "main"},
         {"LoseMenu", "LoseExitButton", "PadB", true, "main"},
     };
-    CountingAudio audio;
-    engine.SetAudioDevice(&audio);
+    CountingAudio audio(engine);
     engine.device().online = false;  // no ad over the next run
     HeadlessDriver driver(engine);
     auto tap = [&](const char* key) {
@@ -493,7 +500,6 @@ TEST_F(ShippedLevelMenus, EveryButtonWorksByKeysAndClicksAsItsOperationSays) {
         EXPECT_EQ(engine.FindObject(c.menu), nullptr) << "the menu is gone";
         EXPECT_FLOAT_EQ(engine.time().timeScale(), 1.0f);
     }
-    engine.SetAudioDevice(nullptr);
 }
 
 // A won level plays on under its menu: there Space is still the pirate's jump, and Enter presses
