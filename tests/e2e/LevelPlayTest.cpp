@@ -15,7 +15,7 @@ std::string RunRightAndJump(int taps) {
 }
 
 TEST_F(ScriptedPlay, AFreshPlayerRunsMapZeroByTouchToTheFlagAndGoesOn) {
-    RunResult run = Play("click PlayButton\nframes 2\n" + RunRightAndJump(48) + "dump\nclick NextButton\nframes 2\ndump\n",
+    RunResult run = Play("load map0\nframes 2\n" + RunRightAndJump(48) + "dump\nclick NextButton\nframes 2\ndump\n",
                          "--scene main");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
