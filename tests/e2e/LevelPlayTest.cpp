@@ -15,7 +15,7 @@ std::string RunRightAndJump(int taps) {
 }
 
 TEST_F(ScriptedPlay, AFreshPlayerRunsMapZeroByTouchToTheFlagAndGoesOn) {
-    RunResult run = Play("click PlayButton\nframes 2\n" + RunRightAndJump(48) + "dump\nclick NextButton\nframes 2\ndump\n");
+    RunResult run = Play("click PlayButton\nframes 2\n" + RunRightAndJump(80) + "dump\nclick NextButton\nframes 2\ndump\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     auto scenes = Records(run, "scene");
@@ -58,7 +58,7 @@ std::string RunRightAndJumpByKeys(int jumps) {
 
 TEST_F(ScriptedPlay, ProgressSurvivesARestart) {
     prefs_ = (dir_ / "progress.sqlite").string();
-    RunResult won = Play("load map0\nframes 2\n" + RunRightAndJumpByKeys(48) + "dump\n");
+    RunResult won = Play("load map0\nframes 2\n" + RunRightAndJumpByKeys(80) + "dump\n");
     ASSERT_EQ(won.exitCode, 0) << won.errors;
     ASSERT_TRUE(Shows(LastState(won), "HUD", "WinMenu"));
 
