@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include "e2e/ScriptedRun.h"
@@ -37,8 +38,9 @@ TEST_F(ScriptedPlay, AFreshPlayerRunsMapZeroByTouchToTheFlagAndGoesOn) {
     EXPECT_TRUE(reported) << "the first win reports the new highest level";
 }
 
+// The cave's rocks are steered around as its replay steers, with the arrow keys.
 TEST_F(ScriptedPlay, TheShipLevelIsFloatedToItsFinish) {
-    RunResult run = Play("axis Horizontal 1\nwait 10\naxis Horizontal 0\ndump\n", "--scene map2");
+    RunResult run = Play(ReadFile(std::filesystem::path(CUTLASS_REPLAYS) / "map2.script") + "dump\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     nlohmann::json state = LastState(run);
     EXPECT_TRUE(Shows(state, "HUD", "ShipPanel"));
