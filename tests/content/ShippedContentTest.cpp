@@ -29,7 +29,11 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "game/GameComponents.h"
+#include "game/enemies/Skeleton.h"
+#include "game/enemies/Spawner.h"
+#include "game/level/End.h"
 #include "game/level/UI.h"
+#include "game/meta/LangManager.h"
 #include "game/services/AdIds.h"
 #include "game/services/GPGSIds.h"
 #include "game/services/GPS.h"
@@ -164,7 +168,7 @@ TEST_F(ShippedContent, PirateAnimatorsOfferWhatThePirateAsksFor) {
 }
 
 TEST_F(ShippedContent, SkeletonAnimatorsHaveTheirAttack) {
-    for (const char* name : {"skeleton", "skeleton_heavy", "skeleton_quick"}) {
+    for (const char* name : {"skeleton", "skeleton_heavy", "skeleton_quick", "skeleton_deckhand", "skeleton_miner"}) {
         auto controller = Loaded<AnimatorController>(name);
         ASSERT_NE(controller, nullptr) << name;
         const auto* attack = controller->FindState("attack");
@@ -204,6 +208,7 @@ protected:
         game::GPGSIds::Configure(config);
         game::AdIds::Configure(config);
         game::GPS::Bind(&engine);
+        game::LangManager::Bind(&engine.device());
         RegisterContent(engine, library);
     }
     void TearDown() override { Log::SetEchoToStderr(true); }
@@ -321,6 +326,44 @@ TEST_P(ShippedLevel, EveryViewStaysInsideTheWorld) {
                        << " of a camera";
 }
 
+// ---- Arenas ---------------------------------------------------------------------------------
+
+using ShippedArena = ShippedFile;
+
+std::vector<std::string> Levels();
+
+// An arena ends only at the pirate's death: no flag to walk to, the waves shown with the win
+// menu, and a first skeleton a new player can beat, the gentlest of at least three kinds.
+TEST_F(ShippedArena, EndsOnlyAtDeathAndOpensWithItsGentlestOfThreeKinds) {
+    int arenas = 0;
+    for (const std::string& level : Levels()) {
+        engine.LoadSceneNow(level);
+        const auto* spawner = engine.FindFirst<game::Spawner>();
+        if (!spawner) continue;
+        SCOPED_TRACE(level);
+        ++arenas;
+        for (const game::End* finish : engine.FindAll<game::End>()) EXPECT_FALSE(finish->isActiveAndEnabled());
+
+        auto* ui = engine.FindFirst<game::UI>();
+        ASSERT_NE(ui, nullptr);
+        ASSERT_TRUE(spawner->cash);
+        EXPECT_FALSE(spawner->cash->isActiveAndEnabled());
+        ui->ShowWinMenu(0);
+        EXPECT_TRUE(spawner->cash->isActiveAndEnabled()) << "the waves are read with the win menu";
+
+        std::vector<const game::Skeleton*> kinds;
+        for (const auto& entry : spawner->skeletons) kinds.push_back(entry->GetComponent<game::Skeleton>());
+        std::vector<const game::Skeleton*> distinct = kinds;
+        std::sort(distinct.begin(), distinct.end());
+        EXPECT_GE(std::unique(distinct.begin(), distinct.end()) - distinct.begin(), 3);
+        for (const game::Skeleton* kind : kinds) {
+            EXPECT_LE(kinds.front()->maxLives, kind->maxLives) << kind->object().name();
+            EXPECT_LE(kinds.front()->damage, kind->damage) << kind->object().name();
+        }
+    }
+    EXPECT_GE(arenas, 3);
+}
+
 // ---- The first menu after a save that could not be read ----------------------------------
 
 using ShippedMainMenu = ShippedFile;
@@ -371,6 +414,7 @@ TEST_F(ShippedMainMenu, TellsOnceUnderWhichNameADamagedSaveWasKept) {
         SCOPED_TRACE(damage.name);
         game::ProcessState::Reset();
         game::GPS::Bind(&engine);
+        game::LangManager::Bind(&engine.device());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         const std::string path = (dir / "prefs.sqlite").string();
@@ -430,6 +474,48 @@ TEST_F(ShippedTutorial, HintsFitTheirLabelOnEveryScreen) {
             EXPECT_LE(whole.x + whole.w, static_cast<float>(screen.w));
         }
         driver.RunSeconds(2.1);
+    }
+}
+
+// ---- The title screen --------------------------------------------------------------------
+
+using ShippedTitle = ShippedFile;
+
+// Every label of the title and its settings window, as an English, Russian and Portuguese
+// device shows it, stays inside its box, and every button inside the screen, from a small
+// landscape screen to a wide phone and an upright one.
+TEST_F(ShippedTitle, EveryLabelFitsItsBoxInEveryLanguageOnEveryScreen) {
+    for (const char* language : {"en", "ru", "pt"}) {
+        game::ProcessState::Reset();
+        game::LangManager::Bind(&engine.device());
+        engine.device().language = language;
+        engine.LoadSceneNow("title");
+        HeadlessDriver(engine).RunFrames(1);
+        engine.FindObject("SettingsButton")->GetComponent<UiButton>()->Click();
+        HeadlessDriver(engine).RunFrames(1);
+        const std::vector<UiText*> labels = engine.FindAll<UiText>();
+        ASSERT_GE(labels.size(), 5u);
+        for (SizeI screen : {SizeI{960, 640}, SizeI{480, 320}, SizeI{1280, 720}, SizeI{2340, 1080}, SizeI{720, 1280}}) {
+            const std::string at = " at " + std::to_string(screen.w) + "x" + std::to_string(screen.h);
+            for (UiText* label : labels) {
+                SCOPED_TRACE(std::string(language) + " " + label->object().name() + at);
+                const RectF box = UiRectOf(label->object(), screen);
+                const float scale = UiScaleOf(label->object(), screen);
+                const int pixels = static_cast<int>(std::lround(static_cast<float>(label->fontSize) * scale));
+                const Texture* glyphs = label->Rendered(pixels, label->wrap ? static_cast<int>(box.w) : 0);
+                ASSERT_NE(glyphs, nullptr);
+                EXPECT_LE(static_cast<float>(glyphs->width()), box.w);
+                EXPECT_LE(static_cast<float>(glyphs->height()), box.h);
+            }
+            for (UiButton* button : engine.FindAll<UiButton>()) {
+                SCOPED_TRACE(button->object().name() + at);
+                const RectF whole = UiRectOf(button->object(), screen);
+                EXPECT_GE(whole.x, 0.0f);
+                EXPECT_GE(whole.y, 0.0f);
+                EXPECT_LE(whole.x + whole.w, static_cast<float>(screen.w));
+                EXPECT_LE(whole.y + whole.h, static_cast<float>(screen.h));
+            }
+        }
     }
 }
 
