@@ -13,8 +13,10 @@ namespace engine {
 
 void WritePng(const std::string& path, SizeI size, const uint8_t* rgba, int stride) {
     errno = 0;
-    if (stbi_write_png(path.c_str(), size.w, size.h, 4, rgba, stride) == 0)
-        throw std::runtime_error("cannot write " + path + ": " + (errno ? std::strerror(errno) : "the PNG writer failed"));
+    if (stbi_write_png(path.c_str(), size.w, size.h, 4, rgba, stride) == 0) {
+        const char* reason = errno ? std::strerror(errno) : "the PNG writer failed";
+        throw std::runtime_error("cannot write " + path + ": " + reason);
+    }
 }
 
 }  // namespace engine
