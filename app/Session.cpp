@@ -15,6 +15,7 @@
 #include "engine/content/GameConfig.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/platform/HeadlessFrontEnd.h"
+#include "engine/platform/SdlSystemLanguage.h"
 #include "engine/platform/SdlWindowFrontEnd.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/services/AdService.h"
@@ -22,6 +23,7 @@
 #include "engine/system/Log.h"
 #include "engine/system/Paths.h"
 #include "game/GameComponents.h"
+#include "game/meta/LangManager.h"
 #include "game/services/AdIds.h"
 #include "game/services/GPGSIds.h"
 #include "game/services/GPS.h"
@@ -94,8 +96,10 @@ Session::Session(const Options& options)
     engine_.SetAudioDevice(&frontEnd_->audio());
     engine_.device().screenSize = frontEnd_->screenSize();
     drawHook_ = engine_.AddHook(engine::FramePhase::Draw, [this] { frontEnd_->DrawFrame(engine_); });
+    engine_.device().SetUrlOpener([this](const std::string& address) { frontEnd_->OpenUrl(address); });
 
     ConfigureDevice();
+    game::LangManager::Bind(&engine_.device());
     uint64_t seed = options_.seed.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine_.random().Seed(seed);
@@ -105,7 +109,7 @@ Session::Session(const Options& options)
     game::RegisterGameComponents();
     demo::RegisterDemoComponents();
     engine::RegisterContent(engine_, content_);
-    engine_.SetFallbackScene(kFirstScene);
+    engine_.SetFallbackScene(kFallbackScene);
     probe_ = MakePlayProbe();
     if (!options_.headless && options_.script.empty())
         reloader_ = std::make_unique<ContentReloader>(engine_, content_, options_.watch);
@@ -118,6 +122,7 @@ Session::Session(const Options& options)
 Session::~Session() {
     // The scene outlives the front end; its sounds must not reach a closed device.
     engine_.SetAudioDevice(nullptr);
+    engine_.device().SetUrlOpener(nullptr);
     engine_.RemoveHook(drawHook_);
     // The trace goes before the engine does.
     engine_.games().SetReportListener(nullptr);
@@ -126,12 +131,14 @@ Session::~Session() {
 
 void Session::ConfigureDevice() {
     engine::Device& device = engine_.device();
-    device.language = options_.language.value_or(engine::Device::SystemLanguage());
+    device.language = options_.language.value_or(engine::SdlSystemLanguage());
     device.dayOfMonth = options_.day.value_or(engine::Device::Today());
-    device.online = !options_.offline;
+    // A script's device is what its header and the options say, online unless told otherwise,
+    // so that it replays alike on any machine; the player's is the machine's.
+    device.online = !options_.offline && (script_ || engine::Device::NetworkReachable());
 }
 
-std::string Session::FirstScene() const { return options_.scene.value_or(kFirstScene); }
+std::string Session::FirstScene() const { return options_.scene.value_or(kStartScene); }
 
 int Session::Run() {
     std::string scene = FirstScene();
@@ -175,7 +182,7 @@ bool Session::Step(double realDelta) {
     engine_.device().screenSize = frontEnd_->screenSize();
     if (reloader_) reloader_->BeforeFrame(realDelta);
     engine_.Frame(realDelta);
-    return true;
+    return !engine_.device().quitRequested();
 }
 
 void Session::SaveScreenshot(const std::string& path) { frontEnd_->SaveScreenshot(engine_, path); }

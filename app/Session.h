@@ -21,8 +21,10 @@ class ContentReloader;
 // script at the controls.
 class Session final : public ScriptHost {
 public:
-    // The scene a run starts in unless --scene names another, and where a missing scene leads.
-    static constexpr const char* kFirstScene = "main";
+    // The scene a run starts in unless --scene names another.
+    static constexpr const char* kStartScene = "title";
+    // Where a button that names a missing scene leads.
+    static constexpr const char* kFallbackScene = "main";
 
     // Throws ScriptError for a script that cannot be read or has a bad line.
     explicit Session(const Options& options);
@@ -42,7 +44,8 @@ private:
     int RunScript();
     void RunUntilQuit();
     double FixedFrame();
-    // One frame: the front end's input, its screen size, then the engine. False once closed.
+    // One frame: the front end's input, its screen size, then the engine. False once closed,
+    // by the player or by the game.
     bool Step(double realDelta);
 
     Options options_;

@@ -9,6 +9,7 @@
 #include "engine/system/Log.h"
 #include "engine/system/Paths.h"
 #include "game/GameComponents.h"
+#include "game/meta/LangManager.h"
 #include "game/services/GPS.h"
 #include "game/shared/ProcessState.h"
 
@@ -44,6 +45,7 @@ std::unique_ptr<engine::Engine> FuzzedGame::Start(const uint8_t* data, size_t si
     game::ProcessState::Reset();
     auto engine = std::make_unique<engine::Engine>();
     game::GPS::Bind(engine.get());
+    game::LangManager::Bind(&engine->device());
     engine::RegisterContent(*engine, *library_);
     return engine;
 }

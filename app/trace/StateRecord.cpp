@@ -1,6 +1,7 @@
 #include "app/trace/StateRecord.h"
 
 #include "app/script/GameProbe.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentType.h"
 #include "engine/data/FieldTraits.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -50,6 +51,17 @@ nlohmann::json DescribeState(engine::Engine& engine, const GameProbe& probe) {
         ui[canvas->object().name()] = std::move(names);
     }
     record["ui"] = std::move(ui);
+
+    nlohmann::json playing = nlohmann::json::object();
+    for (engine::AudioSource* source : engine.FindAll<engine::AudioSource>())
+        if (const engine::AudioClip* clip = source->playingClip()) playing[source->object().name()] = clip->name;
+    record["playing"] = std::move(playing);
+
+    const engine::Device& device = engine.device();
+    record["device"] = {{"language", device.language},
+                        {"day", device.dayOfMonth},
+                        {"online", device.online},
+                        {"size", {device.screenSize.w, device.screenSize.h}}};
 
     nlohmann::json prefs = nlohmann::json::object();
     for (const auto& [key, value] : engine.prefs().All()) prefs[key] = value;

@@ -26,6 +26,7 @@ Trace::Trace(engine::Engine& engine, const std::string& path) : engine_(engine) 
         [this](const std::string& key, int32_t value) { Write("pref", {{"key", key}, {"value", value}}); });
     engine_.time().SetScaleListener([this](float scale) { Write("timescale", {{"value", scale}}); });
     engine_.device().SetUrlWatcher([this](const std::string& address) { Write("url", {{"address", address}}); });
+    engine_.device().SetQuitWatcher([this] { Write("quit"); });
 }
 
 Trace::~Trace() {
@@ -35,6 +36,7 @@ Trace::~Trace() {
     engine_.prefs().SetWriteListener(nullptr);
     engine_.time().SetScaleListener(nullptr);
     engine_.device().SetUrlWatcher(nullptr);
+    engine_.device().SetQuitWatcher(nullptr);
     if (ownsFile_) std::fclose(out_);
     else std::fflush(out_);
 }

@@ -17,8 +17,9 @@ namespace app {
 class Trace {
 public:
     // path "-" writes to standard output; an empty path keeps no trace. Subscribes to the
-    // engine's news: scene loads, log lines, preference writes, time scale changes and opened
-    // addresses. Throws std::runtime_error when the file cannot be opened.
+    // engine's news: scene loads, log lines, preference writes, time scale changes, opened
+    // addresses and the game's asking to quit. Throws std::runtime_error when the file cannot
+    // be opened.
     Trace(engine::Engine& engine, const std::string& path);
     ~Trace();
     Trace(const Trace&) = delete;

@@ -34,6 +34,8 @@ public:
     void Play();
     void Stop();
     bool isPlaying() const;
+    // The clip of the sound in progress, which a later change of `clip` leaves alone.
+    const AudioClip* playingClip() const { return isPlaying() ? playing_.get() : nullptr; }
 
     void SetClip(std::shared_ptr<const AudioClip> newClip) { clip = std::move(newClip); }
     void SetVolume(float newVolume);

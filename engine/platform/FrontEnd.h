@@ -28,6 +28,8 @@ public:
     // A PNG of the current frame; throws std::runtime_error when it cannot be written.
     virtual void SaveScreenshot(Engine& engine, const std::string& path) = 0;
     virtual AudioDevice& audio() = 0;
+    // Shows a web address in the player's browser, where there is one.
+    virtual void OpenUrl(const std::string& address) = 0;
 };
 
 }  // namespace engine

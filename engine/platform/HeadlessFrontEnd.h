@@ -18,6 +18,8 @@ public:
     void DrawFrame(Engine&) override {}
     void SaveScreenshot(Engine& engine, const std::string& path) override;
     AudioDevice& audio() override { return silent_; }
+    // Nobody to show it to: the trace tells of it.
+    void OpenUrl(const std::string&) override {}
 
 private:
     SizeI size_;

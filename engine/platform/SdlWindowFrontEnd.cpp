@@ -235,4 +235,8 @@ void SdlWindowFrontEnd::SaveScreenshot(Engine& engine, const std::string& path) 
     SaveRendererPng(renderer_, path);
 }
 
+void SdlWindowFrontEnd::OpenUrl(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0) Log::Write("The browser did not open " + address + ": " + SDL_GetError());
+}
+
 }  // namespace engine

@@ -40,6 +40,7 @@ public:
     void DrawFrame(Engine& engine) override;
     void SaveScreenshot(Engine& engine, const std::string& path) override;
     AudioDevice& audio() override { return *audio_; }
+    void OpenUrl(const std::string& address) override;
 
 private:
     void OpenGamepad(int deviceIndex);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/system/SystemLanguage.h"
 
 namespace engine {
+class Device;
 class Engine;
 class Shader;
 }  // namespace engine
@@ -43,6 +46,10 @@ struct ProcessState {
 
     // DamagedSaveNotice: a menu has told the player that the save could not be read.
     bool damagedSaveTold = false;
+
+    // LangManager: the device it asks, and the language it read there on first use.
+    const engine::Device* languageDevice = nullptr;
+    std::optional<engine::SystemLanguage> currentLanguage;
 
     // AdIds: empty until configured.
     std::string applicationId;

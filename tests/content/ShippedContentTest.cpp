@@ -33,6 +33,7 @@
 #include "game/enemies/Spawner.h"
 #include "game/level/End.h"
 #include "game/level/UI.h"
+#include "game/meta/LangManager.h"
 #include "game/services/AdIds.h"
 #include "game/services/GPGSIds.h"
 #include "game/services/GPS.h"
@@ -207,6 +208,7 @@ protected:
         game::GPGSIds::Configure(config);
         game::AdIds::Configure(config);
         game::GPS::Bind(&engine);
+        game::LangManager::Bind(&engine.device());
         RegisterContent(engine, library);
     }
     void TearDown() override { Log::SetEchoToStderr(true); }
@@ -412,6 +414,7 @@ TEST_F(ShippedMainMenu, TellsOnceUnderWhichNameADamagedSaveWasKept) {
         SCOPED_TRACE(damage.name);
         game::ProcessState::Reset();
         game::GPS::Bind(&engine);
+        game::LangManager::Bind(&engine.device());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         const std::string path = (dir / "prefs.sqlite").string();
@@ -471,6 +474,48 @@ TEST_F(ShippedTutorial, HintsFitTheirLabelOnEveryScreen) {
             EXPECT_LE(whole.x + whole.w, static_cast<float>(screen.w));
         }
         driver.RunSeconds(2.1);
+    }
+}
+
+// ---- The title screen --------------------------------------------------------------------
+
+using ShippedTitle = ShippedFile;
+
+// Every label of the title and its settings window, as an English, Russian and Portuguese
+// device shows it, stays inside its box, and every button inside the screen, from a small
+// landscape screen to a wide phone and an upright one.
+TEST_F(ShippedTitle, EveryLabelFitsItsBoxInEveryLanguageOnEveryScreen) {
+    for (const char* language : {"en", "ru", "pt"}) {
+        game::ProcessState::Reset();
+        game::LangManager::Bind(&engine.device());
+        engine.device().language = language;
+        engine.LoadSceneNow("title");
+        HeadlessDriver(engine).RunFrames(1);
+        engine.FindObject("SettingsButton")->GetComponent<UiButton>()->Click();
+        HeadlessDriver(engine).RunFrames(1);
+        const std::vector<UiText*> labels = engine.FindAll<UiText>();
+        ASSERT_GE(labels.size(), 5u);
+        for (SizeI screen : {SizeI{960, 640}, SizeI{480, 320}, SizeI{1280, 720}, SizeI{2340, 1080}, SizeI{720, 1280}}) {
+            const std::string at = " at " + std::to_string(screen.w) + "x" + std::to_string(screen.h);
+            for (UiText* label : labels) {
+                SCOPED_TRACE(std::string(language) + " " + label->object().name() + at);
+                const RectF box = UiRectOf(label->object(), screen);
+                const float scale = UiScaleOf(label->object(), screen);
+                const int pixels = static_cast<int>(std::lround(static_cast<float>(label->fontSize) * scale));
+                const Texture* glyphs = label->Rendered(pixels, label->wrap ? static_cast<int>(box.w) : 0);
+                ASSERT_NE(glyphs, nullptr);
+                EXPECT_LE(static_cast<float>(glyphs->width()), box.w);
+                EXPECT_LE(static_cast<float>(glyphs->height()), box.h);
+            }
+            for (UiButton* button : engine.FindAll<UiButton>()) {
+                SCOPED_TRACE(button->object().name() + at);
+                const RectF whole = UiRectOf(button->object(), screen);
+                EXPECT_GE(whole.x, 0.0f);
+                EXPECT_GE(whole.y, 0.0f);
+                EXPECT_LE(whole.x + whole.w, static_cast<float>(screen.w));
+                EXPECT_LE(whole.y + whole.h, static_cast<float>(screen.h));
+            }
+        }
     }
 }
 

@@ -19,7 +19,8 @@ std::string Swings(int count) {
 TEST_F(ScriptedPlay, ABeachArenaRunFromTheMenuEndsInTheWinMenuWithItsWave) {
     RunResult run = Play("click BeachArenaButton\nframes 2\nteleport 26.6 2\nframes 20\n" + Swings(8) + "dump\n" +
                          "wait 5.2\n" + Swings(3) + "dump\n" + "teleport RumPoint\nframes 10\ndump\n" +
-                         "teleport @Skeleton\nwait 45\ndump\n");
+                         "teleport @Skeleton\nwait 45\ndump\n",
+                         "--scene main");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     auto scenes = Records(run, "scene");

@@ -27,15 +27,15 @@ TEST_F(ScriptedPlay, TheFirstMenuTellsWhereADamagedSaveWasKeptUntilOkIsClicked) 
 
     auto states = Records(run, "state");
     ASSERT_EQ(states.size(), 2u);
-    EXPECT_TRUE(Shows(states[0], "Menu", "NoticeWindow"));
+    EXPECT_TRUE(Shows(states[0], "Title", "NoticeWindow"));
     EXPECT_EQ(states[0]["texts"]["NoticeText"], "Saved progress could not be read. It was kept as " +
                                                     kept[0].filename().string() + "; a new game was started.");
-    EXPECT_FALSE(Shows(states[1], "Menu", "NoticeWindow"));
+    EXPECT_FALSE(Shows(states[1], "Title", "NoticeWindow"));
 
     // The fresh save reads well: the next run says nothing.
     RunResult again = Play("frames 1\ndump\n");
     ASSERT_EQ(again.exitCode, 0) << again.errors;
-    EXPECT_FALSE(Shows(LastState(again), "Menu", "NoticeWindow"));
+    EXPECT_FALSE(Shows(LastState(again), "Title", "NoticeWindow"));
 }
 
 }  // namespace

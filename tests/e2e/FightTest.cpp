@@ -17,7 +17,8 @@ std::string Swings(int count) {
 // cut down the first skeleton.
 TEST_F(ScriptedPlay, AFightInMapOneBreaksAVaseAndKillsASkeleton) {
     RunResult run = Play("wait 1\nload map1\nframes 3\nteleport 6.2 2\nframes 20\n" + Swings(3) + "dump\n" +
-                         "teleport 10 2\nframes 20\n" + Swings(10) + "dump\n");
+                         "teleport 10 2\nframes 20\n" + Swings(10) + "dump\n",
+                         "--scene main");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     auto states = Records(run, "state");

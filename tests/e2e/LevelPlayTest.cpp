@@ -15,7 +15,8 @@ std::string RunRightAndJump(int taps) {
 }
 
 TEST_F(ScriptedPlay, AFreshPlayerRunsMapZeroByTouchToTheFlagAndGoesOn) {
-    RunResult run = Play("click PlayButton\nframes 2\n" + RunRightAndJump(48) + "dump\nclick NextButton\nframes 2\ndump\n");
+    RunResult run = Play("click PlayButton\nframes 2\n" + RunRightAndJump(48) + "dump\nclick NextButton\nframes 2\ndump\n",
+                         "--scene main");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     auto scenes = Records(run, "scene");

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "pointer 2 up JumpButton", "pointer 3 off AttackButton"}},
         // The menu's button leads into map0, a load into map1; the run starts from a save.
         RecordedRun{"FromTheMenuIntoTheLevels", "pref cash 40\npref countUnlockedLevels 1\n",
-                    "--day 3 --offline --size 480x320",
+                    "--scene main --day 3 --offline --size 480x320",
                     "frames 2\npointer 0 down PlayButton\nframes 2\npointer 0 up PlayButton\nframes 3\n"
                     "key RunRight down\nwait 1\nkey RunRight up\ndump\n"
                     "load map1\nframes 3\nteleport 6.2 2\nframes 20\nclick AttackButton\nwait 0.6\ndump\n",

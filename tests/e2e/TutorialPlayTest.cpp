@@ -11,7 +11,8 @@ using e2e::ScriptedPlay;
 // second, and on his next visit is left alone.
 TEST_F(ScriptedPlay, ANewPlayerIsShownTheTutorialInMapZeroOnce) {
     RunResult run = Play("click PlayButton\nwait 1\ndump\nwait 1.5\ndump\nclick TutorialCloseButton\nframes 1\ndump\n"
-                         "load map0\nwait 2.5\ndump\n");
+                         "load map0\nwait 2.5\ndump\n",
+                         "--scene main");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     auto states = Records(run, "state");
     ASSERT_EQ(states.size(), 4u);
