@@ -8,12 +8,11 @@
 #include "engine/runtime/Engine.h"
 #include "game/map/Map.h"
 #include "game/map/WholeNumber.h"
+#include "game/meta/bgMusic.h"
 
 namespace game {
 
 namespace {
-
-constexpr const char* kMusicTag = "music";
 
 std::optional<int> NumberAfter(std::string_view scene, std::string_view prefix) {
     if (!scene.starts_with(prefix)) return std::nullopt;
@@ -38,7 +37,7 @@ void PortMusic::OnStart() {
     const bool hasScore = port && *port < static_cast<int>(scores.size()) && scores[*port];
     const std::shared_ptr<const engine::AudioClip>& tune = hasScore ? scores[*port] : home;
     if (!tune) return;
-    for (engine::SceneObject* music : tree().FindWithTag(kMusicTag)) {
+    for (engine::SceneObject* music : tree().FindWithTag(bgMusic::kTag)) {
         auto* source = music->GetComponent<engine::AudioSource>();
         if (!source || source->clip == tune) continue;
         const bool playing = source->isPlaying();
