@@ -33,6 +33,8 @@ void UiButton::Describe(TypeBuilder<UiButton>& type) {
         .Field("normalColor", &UiButton::normalColor)
         .Field("pressedColor", &UiButton::pressedColor)
         .Field("disabledColor", &UiButton::disabledColor)
+        .Field("focusable", &UiButton::focusable)
+        .Field("back", &UiButton::back)
         .Field("onClickBindings", &UiButton::onClickBindings)
         .Field("onPressBindings", &UiButton::onPressBindings)
         .Field("onReleaseBindings", &UiButton::onReleaseBindings)
@@ -72,6 +74,12 @@ bool UiButton::PressBy(int pointer) {
 }
 
 void UiButton::Press() { PressBy(kScript); }
+
+bool UiButton::Tap() {
+    if (!PressBy(kScript)) return false;
+    PointerUp(kScript, true);
+    return true;
+}
 
 void UiButton::Release() {
     if (!pressed()) return;

@@ -19,6 +19,7 @@ struct UiBinding {
 
 // Pressed by a pointer that goes down on it; clicked when that pointer comes up on it again.
 // Tints the UiImage on its object by state. Events fire in the order press, release, click.
+// Keys and the gamepad reach it through the focus (UiFocus).
 class UiButton : public Behaviour {
 public:
     static constexpr const char* kTypeName = "UiButton";
@@ -28,6 +29,12 @@ public:
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // The focus may come to it. The on-screen controls of play say no: their keys drive the
+    // pirate, not the menus.
+    bool focusable = true;
+    // Escape, the pad's B and the phone's Back press it while a pointer could: the close button
+    // of its window, or the way back out of its scene.
+    bool back = false;
 
     std::vector<std::function<void()>> onClick;
     std::vector<std::function<void()>> onPress;
@@ -40,6 +47,9 @@ public:
     // does nothing.
     void Click();
     void Press();
+    // As a finger's tap: press, release, click; what a key does to the button with the focus.
+    // False when it takes no press (not interactable, or held already).
+    bool Tap();
     // Releases whoever pressed it; nothing when it is not pressed.
     void Release();
     // Turning it off while pressed releases it at once.

@@ -12,6 +12,7 @@
 #include "../game/GameTest.h"
 #include "app/demo/DemoBehaviours.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ContentRegistration.h"
 #include "engine/content/GameConfig.h"
@@ -24,9 +25,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/system/AudioClip.h"
+#include "engine/system/AudioDevice.h"
 #include "engine/system/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
 #include "game/GameComponents.h"
 #include "game/enemies/Skeleton.h"
@@ -34,6 +37,7 @@
 #include "game/level/End.h"
 #include "game/level/UI.h"
 #include "game/meta/LangManager.h"
+#include "game/pirate/Pirate.h"
 #include "game/services/AdIds.h"
 #include "game/services/GPGSIds.h"
 #include "game/services/GPS.h"
@@ -438,12 +442,136 @@ TEST_F(ShippedMainMenu, TellsOnceUnderWhichNameADamagedSaveWasKept) {
         ASSERT_NE(ok, nullptr);
         ok->Click();
         EXPECT_FALSE(noticeShows());
+        EXPECT_TRUE(object("DamagedSaveNotice")->GetComponent<AudioSource>()->isPlaying()) << "its click";
         // Once a run: the menu shown again says nothing more.
         showMenu();
         EXPECT_FALSE(noticeShows());
     }
     engine.SetPreferences(std::make_unique<PreferencesStore>(":memory:"));
     std::filesystem::remove_all(dir);
+}
+
+// ---- The menus of a level, by the keys -----------------------------------------------------
+
+// Writes down each sound that starts and each that is cut off, while it is the engine's device.
+class CountingAudio final : public AudioDevice {
+public:
+    explicit CountingAudio(Engine& engine) : engine_(engine) { engine_.SetAudioDevice(this); }
+    ~CountingAudio() override { engine_.SetAudioDevice(nullptr); }
+    CountingAudio(const CountingAudio&) = delete;
+    CountingAudio& operator=(const CountingAudio&) = delete;
+
+    std::vector<std::string> calls;
+    int Play(const std::shared_ptr<const AudioClip>& clip, float, bool) override {
+        calls.push_back("play " + clip->name);
+        return static_cast<int>(calls.size());
+    }
+    void Stop(int) override { calls.push_back("stop"); }
+    void SetVolume(int, float) override {}
+
+private:
+    Engine& engine_;
+};
+
+using ShippedLevelMenus = ShippedFile;
+
+// Every button of the pause, win and lose menus, reached by the arrows and pressed with Enter
+// (or the window's back button, with Escape), does what a tap does and clicks as its operation
+// says: all but Next, whose operation plays none. A click heard as its button loads a scene
+// plays out.
+TEST_F(ShippedLevelMenus, EveryButtonWorksByKeysAndClicksAsItsOperationSays) {
+    struct Case {
+        const char* menu;
+        const char* button;
+        const char* key;
+        bool clicks;
+        const char* scene;  // where it leads; the level itself when it stays
+    };
+    const Case cases[] = {
+        {"PauseMenu", "ResumeButton", "Return", true, "map0"},
+        {"PauseMenu", "ResumeButton", "Escape", true, "map0"},
+        {"PauseMenu", "PauseRestartButton", "Return", true, "map0"},
+        {"PauseMenu", "PauseExitButton", "Return", true, "main"},
+        {"WinMenu", "NextButton", "Return", false, "map1"},
+        {"WinMenu", "WinRestartButton", "Return", true, "map0"},
+        {"WinMenu", "WinExitButton", "Return", true, "main"},
+        {"WinMenu", "WinExitButton", "Escape", true, "main"},
+        {"LoseMenu", "LoseRestartButton", "PadA", true, "map0"},
+        {"LoseMenu", "LoseExitButton", "Return", true, "main"},
+        {"LoseMenu", "LoseExitButton", "PadB", true, "main"},
+    };
+    CountingAudio audio(engine);
+    engine.device().online = false;  // no ad over the next run
+    HeadlessDriver driver(engine);
+    auto tap = [&](const char* key) {
+        engine.input().SetKey(key, true);
+        driver.RunFrames(1);
+        engine.input().SetKey(key, false);
+    };
+    auto focused = [&] {
+        const UiButton* button = engine.ui().FocusedButton();
+        return button ? button->object().name() : std::string();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " by " + c.key);
+        engine.LoadSceneNow("map0");
+        driver.RunFrames(2);
+        game::UI& hud = *engine.FindFirst<game::UI>();
+        if (std::string(c.menu) == "PauseMenu") {
+            tap("Escape");
+        } else {
+            tap("Right");  // a keyboard player
+            if (std::string(c.menu) == "WinMenu") hud.ShowWinMenu(3);
+            if (std::string(c.menu) == "LoseMenu") hud.ShowLoseMenu();
+        }
+        driver.RunFrames(6);  // the pause's own click has rung out
+        ASSERT_TRUE(engine.FindObject(c.menu));
+        if (std::string(c.key) != "Escape" && std::string(c.key) != "PadB")
+            for (int moves = 0; moves < 4 && focused() != c.button; ++moves) tap(moves % 2 ? "Right" : "Down");
+        if (std::string(c.key) == "Escape" || std::string(c.key) == "PadB") {
+            ASSERT_NE(focused(), "") << "the focus shows in the menu";
+        } else {
+            ASSERT_EQ(focused(), c.button);
+        }
+        audio.calls.clear();
+        tap(c.key);
+        driver.RunFrames(1);
+        EXPECT_EQ(audio.calls, c.clicks ? std::vector<std::string>{"play ui_click"} : std::vector<std::string>{});
+        EXPECT_EQ(engine.activeSceneName(), c.scene);
+        EXPECT_EQ(engine.FindObject(c.menu), nullptr) << "the menu is gone";
+        EXPECT_FLOAT_EQ(engine.time().timeScale(), 1.0f);
+    }
+}
+
+// A won level plays on under its menu: there Space is still the pirate's jump, and Enter presses
+// the menu's button. Out of the level, Space presses buttons again.
+TEST_F(ShippedLevelMenus, SpaceStaysTheJumpUnderALevelsMenuAndPressesInTheMainMenu) {
+    engine.device().online = false;
+    HeadlessDriver driver(engine);
+    auto tap = [&](const char* key) {
+        engine.input().SetKey(key, true);
+        driver.RunFrames(1);
+        engine.input().SetKey(key, false);
+    };
+    engine.LoadSceneNow("map0");
+    driver.RunFrames(30);  // landed
+    tap("Right");
+    engine.FindFirst<game::UI>()->ShowWinMenu(3);
+    driver.RunFrames(2);
+    ASSERT_NE(engine.ui().FocusedButton(), nullptr);
+    ASSERT_EQ(engine.ui().FocusedButton()->object().name(), "NextButton");
+    const float ground = engine.FindFirst<game::Pirate>()->transform().position().y;
+    tap("Space");
+    driver.RunFrames(10);
+    EXPECT_GT(engine.FindFirst<game::Pirate>()->transform().position().y, ground + 0.5f) << "he jumped";
+    EXPECT_EQ(engine.activeSceneName(), "map0");
+    ASSERT_TRUE(engine.FindObject("WinMenu"));
+
+    engine.LoadSceneNow("main");
+    driver.RunFrames(2);
+    tap("Space");
+    driver.RunFrames(1);
+    EXPECT_EQ(engine.activeSceneName(), "map0") << "Space pressed Play";
 }
 
 // ---- The tutorial panel --------------------------------------------------------------------

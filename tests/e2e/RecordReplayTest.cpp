@@ -71,7 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "input \"#\" down\ninput \"\\\"\" down\ninput \"\" down\nkey Jump down\nframes 1\nkey Jump up\n"
                     "axis Horizontal 0.3333\nwait 0.5\ndump\n",
                     {"input Right down", "pad LeftX 0.5", "stick Horizontal -0.75", "input \"#\" down",
-                     "input \"\\\"\" down", "input \"\" down", "input Space down", "axis Horizontal 0.3333"}}),
+                     "input \"\\\"\" down", "input \"\" down", "input Space down", "axis Horizontal 0.3333"}},
+        // The menus by keys: what the focus does is played again from the keys alone.
+        RecordedRun{"KeysWorkTheMenus", nullptr, "--scene main",
+                    "frames 2\ninput Return down\nframes 1\ninput Return up\nframes 1\n"
+                    "input Return down\nframes 1\ninput Return up\nframes 5\n"
+                    "input Escape down\nframes 1\ninput Escape up\nframes 1\ninput Down down\nframes 1\n"
+                    "input Down up\nframes 1\ninput Return down\nframes 1\ninput Return up\nframes 3\ndump\n",
+                    {"input Return down", "input Escape down", "input Down up"}}),
     [](const ::testing::TestParamInfo<RecordedRun>& run) { return run.param.name; });
 
 // A pointer line takes the UI's way: the pause button held and let go off it is not clicked,
