@@ -76,7 +76,9 @@ TEST_F(MapButtonsTest, APortOpensOnceTheCampaignReachesItAndTheArenaHarbourAlway
         SCOPED_TRACE(::testing::Message() << "button " << c.label << " at " << c.unlocked);
         EXPECT_EQ(SceneAfterClick<LevelsManager>(c.label, c.unlocked), c.scene);
     }
-    SceneAfterClick<LevelsManager>("2", 8);
+    engine.LoadSceneNow("buttons");
+    portLabel->SetText("2");
+    portButton->_clickOnLevel();
     EXPECT_EQ(portButton->number, 1) << "the port of the last click";
 }
 
