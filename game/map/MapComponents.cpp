@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.h"
 #include "game/map/CheckBox.h"
 #include "game/map/ExitPort.h"
+#include "game/map/Gateway.h"
 #include "game/map/LevelsManager.h"
 #include "game/map/Map.h"
 #include "game/map/Port.h"
@@ -19,6 +20,7 @@ void RegisterMapComponents() {
     registry.Register<CheckBox>();
     registry.Register<ExitPort>();
     registry.Register<PortManager>();
+    registry.Register<Gateway>();
     registry.Register<PortMusic>();
 }
 

@@ -174,6 +174,13 @@ TEST_F(ShippedVoyage, EachPortOffersItsEightLevelsAndTheArenaHarbourItsArenasFro
     EXPECT_TRUE(engine.FindAll<CheckBox>(true).empty());
     for (int level = 25; level <= 27; ++level)
         EXPECT_EQ(AfterClick("Arena" + std::to_string(level) + "Button"), "map" + std::to_string(level - 1));
+    // On keys or a pad the pirate leaps into a gateway for what a tap on its button does.
+    const char* gateways[] = {"CoveGateway", "DeckGateway", "CaveGateway"};
+    for (int arena = 0; arena < 3; ++arena) {
+        Open("port3", 0);
+        const engine::Vec2 at = Object(gateways[arena]).transform().position() + engine::Vec2{0.0f, 1.2f};
+        EXPECT_EQ(AfterDropping(engine.FindFirst<Pirate>()->object(), at), "map" + std::to_string(24 + arena));
+    }
 }
 
 }  // namespace
