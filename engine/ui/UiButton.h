@@ -5,16 +5,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/OperationArgument.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
 
 namespace engine {
 
 // A call that data can wire to a button: the named operation of the first behaviour on the
-// target object whose type has one.
+// target object whose type has one, given the argument when it takes one.
 struct UiBinding {
     Ref<SceneObject> target;
     std::string operation;
+    OperationArgument argument{};  // none for an operation without one
 };
 
 // Pressed by a pointer that goes down on it; clicked when that pointer comes up on it again.

@@ -567,11 +567,14 @@ TEST_F(ShippedLevelMenus, SpaceStaysTheJumpUnderALevelsMenuAndPressesInTheMainMe
     EXPECT_EQ(engine.activeSceneName(), "map0");
     ASSERT_TRUE(engine.FindObject("WinMenu"));
 
+    // Today's reward was offered, so the menu itself has the focus; Play leads to the world map.
+    engine.prefs().SetInt("yesterday", engine.device().dayOfMonth);
+    engine.RegisterScene("levels", [](SceneTree&) {});
     engine.LoadSceneNow("main");
     driver.RunFrames(2);
     tap("Space");
     driver.RunFrames(1);
-    EXPECT_EQ(engine.activeSceneName(), "map0") << "Space pressed Play";
+    EXPECT_EQ(engine.activeSceneName(), "levels") << "Space pressed Play";
 }
 
 // ---- The tutorial panel --------------------------------------------------------------------
@@ -602,6 +605,46 @@ TEST_F(ShippedTutorial, HintsFitTheirLabelOnEveryScreen) {
             EXPECT_LE(whole.x + whole.w, static_cast<float>(screen.w));
         }
         driver.RunSeconds(2.1);
+    }
+}
+
+// ---- The menus' windows --------------------------------------------------------------------
+
+using ShippedWindow = ShippedFile;
+
+// Every label of a window the menus place, on a device of each of the game's languages, stays
+// inside its box and on the screen, from a small landscape screen to an upright phone.
+TEST_P(ShippedWindow, EveryLabelFitsItsBoxInEveryLanguageOnEveryScreen) {
+    const std::string window = GetParam();
+    engine.RegisterScene("window", [&window](SceneTree& tree) { tree.Instantiate(*tree.FindTemplate(window), {}); });
+    for (const char* language : {"en", "ru", "pt"}) {
+        game::ProcessState::Reset();  // the language is read once a process
+        game::GPS::Bind(&engine);
+        game::LangManager::Bind(&engine.device());
+        engine.device().language = language;
+        engine.LoadSceneNow("window");
+        // Labels are translated when their window first shows.
+        engine.VisitObjects([](SceneObject& object) { object.SetActive(true); });
+        const std::vector<UiText*> labels = engine.FindAll<UiText>(true);
+        ASSERT_FALSE(labels.empty());
+        for (SizeI screen : {SizeI{960, 640}, SizeI{480, 320}, SizeI{1280, 720}, SizeI{2400, 1080}, SizeI{1024, 768},
+                             SizeI{720, 1280}, SizeI{1080, 2400}}) {
+            for (UiText* label : labels) {
+                SCOPED_TRACE(std::string(language) + " " + std::to_string(screen.w) + "x" + std::to_string(screen.h) +
+                             " " + label->object().name() + ": " + label->text);
+                const RectF box = UiRectOf(label->object(), screen);
+                const float scale = UiScaleOf(label->object(), screen);
+                const Texture* glyphs = label->Rendered(static_cast<int>(std::lround(static_cast<float>(label->fontSize) * scale)),
+                                                        label->wrap ? static_cast<int>(box.w) : 0);
+                ASSERT_NE(glyphs, nullptr);
+                EXPECT_LE(static_cast<float>(glyphs->width()), box.w);
+                EXPECT_LE(static_cast<float>(glyphs->height()), box.h);
+                EXPECT_GE(box.x, 0.0f);
+                EXPECT_GE(box.y, 0.0f);
+                EXPECT_LE(box.x + box.w, static_cast<float>(screen.w));
+                EXPECT_LE(box.y + box.h, static_cast<float>(screen.h));
+            }
+        }
     }
 }
 
@@ -665,6 +708,7 @@ std::vector<std::string> Walked() {
     return scenes;
 }
 INSTANTIATE_TEST_SUITE_P(Content, ShippedLevel, ::testing::ValuesIn(Walked()), Named);
+INSTANTIATE_TEST_SUITE_P(Content, ShippedWindow, ::testing::Values("StoreWindow", "DailyRewardWindow"), Named);
 INSTANTIATE_TEST_SUITE_P(Content, ShippedTemplate,
                          ::testing::ValuesIn(ContentLibrary(ContentRoot()).Names("templates")), Named);
 

@@ -13,19 +13,20 @@ std::string Press(const std::string& key) {
     return "input " + key + " down\nframes 1\ninput " + key + " up\nframes 1\n";
 }
 
-// A keyboard and gamepad player goes from the menu into the first beach, runs, pauses, walks the
-// pause menu, resumes with Escape, pauses again and restarts with the pad; a mouse click on the
-// menu hides the focus again.
+// A keyboard and gamepad player presses the menu's Play (back to the menu while there is no world
+// map) and goes into the first beach, runs, pauses, walks the pause menu, resumes with Escape,
+// pauses again and restarts with the pad; a mouse click on the menu hides the focus again.
 TEST_F(ScriptedPlay, TheKeysAndThePadWorkTheMenuAndThePausePanel) {
-    const std::string script = "frames 2\ndump\n" + Press("Return") + "dump\n" + Press("Return") +
-                               "frames 2\nkey RunRight down\nwait 0.5\nkey RunRight up\ndump\n" +
+    // Today's reward was offered already: the menu itself has the focus.
+    const std::string script = "saved yesterday 12\nframes 2\ndump\n" + Press("Return") + "dump\n" + Press("Return") +
+                               "frames 2\nload map0\nframes 2\nkey RunRight down\nwait 0.5\nkey RunRight up\ndump\n" +
                                Press("Escape") + "dump\n" + Press("Down") + "dump\n" + Press("Down") + Press("Up") +
                                Press("Escape") + "dump\n" +
                                Press("PadStart") + "pad LeftY -1\nframes 1\npad LeftY 0\nframes 1\ndump\n" +
                                Press("PadA") + "frames 2\ndump\n" +
                                Press("Escape") + "dump\n" +
                                "pointer 0 down ResumeButton\nframes 1\npointer 0 up ResumeButton\nframes 1\ndump\n";
-    RunResult run = Play(script, "--scene main");
+    RunResult run = Play(script, "--scene main --day 12");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     auto states = Records(run, "state");
     ASSERT_EQ(states.size(), 10u);
@@ -57,7 +58,7 @@ TEST_F(ScriptedPlay, TheKeysAndThePadWorkTheMenuAndThePausePanel) {
         << "back at the start";
     std::vector<std::string> scenes;
     for (const auto& record : Records(run, "scene")) scenes.push_back(record["name"]);
-    EXPECT_EQ(scenes, (std::vector<std::string>{"main", "map0", "map0"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"main", "main", "map0", "map0"}));
 
     // A mouse click on the pause menu hides the ring.
     EXPECT_EQ(states[8]["focus"], "ResumeButton");

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "UiScreen.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/render/SdlOffscreenCanvas.h"
 #include "engine/render/Sprite.h"
@@ -42,8 +41,7 @@ using engine::Vec2;
 
 namespace {
 
-using ui_testing::Log;
-using ui_testing::UiScreen;
+using Log = std::vector<std::string>;
 
 void ExpectRect(RectF expected, RectF actual) {
     SCOPED_TRACE("actual {" + std::to_string(actual.x) + ", " + std::to_string(actual.y) + ", " +
@@ -53,6 +51,57 @@ void ExpectRect(RectF expected, RectF actual) {
     EXPECT_NEAR(expected.w, actual.w, 1e-3);
     EXPECT_NEAR(expected.h, actual.h, 1e-3);
 }
+
+// A 960x640 screen with one canvas at reference size, so reference pixels are screen pixels;
+// pointers go in and frames run as a front end would drive them.
+class UiScreen {
+public:
+    UiScreen() { canvas = &AddCanvas(); }
+
+    Canvas& AddCanvas(int sortingOrder = 0) {
+        auto& added = engine.CreateObject("canvas").AddComponent<Canvas>();
+        added.sortingOrder = sortingOrder;
+        return added;
+    }
+
+    // An element whose rectangle is `screen` (y down), hanging from the parent's top-left.
+    SceneObject& Element(const std::string& name, RectF screen, SceneObject* parent = nullptr) {
+        SceneObject& object = engine.CreateObject(name, parent ? parent : &canvas->object());
+        object.AddComponent<RectTransform>().Anchor({0, 1}, {screen.w, screen.h}, {screen.x, -screen.y});
+        return object;
+    }
+
+    // An imaged button that writes "name press", "name release" and "name click" to the log.
+    UiButton& Button(const std::string& name, RectF screen, SceneObject* parent = nullptr) {
+        SceneObject& object = Element(name, screen, parent);
+        object.AddComponent<UiImage>();
+        auto& button = object.AddComponent<UiButton>();
+        button.onPress.push_back([this, name] { log.push_back(name + " press"); });
+        button.onRelease.push_back([this, name] { log.push_back(name + " release"); });
+        button.onClick.push_back([this, name] { log.push_back(name + " click"); });
+        return button;
+    }
+
+    // Queued for the next frame, when the UI takes them.
+    void Pointer(int id, PointerPhase phase, Vec2 at) { engine.input().AddPointerEvent(PointerEvent{id, phase, at}); }
+    void Down(int id, Vec2 at) { Pointer(id, PointerPhase::Down, at); }
+    void Move(int id, Vec2 at) { Pointer(id, PointerPhase::Move, at); }
+    void Up(int id, Vec2 at) { Pointer(id, PointerPhase::Up, at); }
+    void Frame() { driver.RunFrames(1); }
+    // One pointer, down and up at the same spot across two frames.
+    void Tap(int id, Vec2 at) {
+        Down(id, at);
+        Frame();
+        Up(id, at);
+        Frame();
+    }
+
+    Engine engine;
+    UiSystem& ui = engine.ui();
+    engine::HeadlessDriver driver{engine};
+    Canvas* canvas = nullptr;
+    Log log;
+};
 
 constexpr RectF kButtonRect{100, 100, 100, 100};
 constexpr Vec2 kOn{150, 150};
@@ -293,6 +342,27 @@ TEST(UiLayout, EachLayoutTakesTheCanvasesAsTheyAreThen) {
     top.object().SetActive(true);
     top.object().SetParent(&screen.canvas->object());  // drawn with its outer canvas now
     EXPECT_EQ("canvas top badge ", laidOut());
+}
+
+// A layout that needs its width scales by width on a screen too narrow for it, by height on
+// every other.
+TEST(UiLayout, ACanvasThatNeedsItsWidthShrinksOnAnUprightScreen) {
+    UiScreen screen;
+    screen.canvas->referenceWidth = 960;
+    RectTransform& coins = screen.engine.CreateObject("coins", &screen.canvas->object()).AddComponent<RectTransform>();
+    coins.Anchor({1, 1}, {100, 50}, {-10, -10});
+    struct Case {
+        SizeI size;
+        float scale;
+        RectF coins;
+    };
+    for (const Case& c : {Case{{720, 1280}, 0.75f, {637.5f, 7.5f, 75, 37.5f}},
+                          Case{{960, 640}, 1.0f, {850, 10, 100, 50}},
+                          Case{{2400, 1080}, 1.6875f, {2214.375f, 16.875f, 168.75f, 84.375f}}}) {
+        SCOPED_TRACE(std::to_string(c.size.w) + "x" + std::to_string(c.size.h));
+        EXPECT_FLOAT_EQ(UiScaleOf(coins.object(), c.size), c.scale);
+        ExpectRect(c.coins, coins.ScreenRect(c.size));
+    }
 }
 
 TEST(UiLayout, AnchoredCornersAndStretchesFitEachScreenSize) {
