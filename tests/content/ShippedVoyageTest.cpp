@@ -22,6 +22,7 @@
 #include "game/GameComponents.h"
 #include "game/map/CheckBox.h"
 #include "game/map/Map.h"
+#include "game/meta/LangManager.h"
 #include "game/pirate/Pirate.h"
 #include "game/services/AdIds.h"
 #include "game/services/GPGSIds.h"
@@ -45,6 +46,7 @@ protected:
         GPGSIds::Configure(config);
         AdIds::Configure(config);
         GPS::Bind(&engine);
+        LangManager::Bind(&engine.device());
         engine::RegisterContent(engine, library);
         // Where a level the campaign has not shipped yet would be: reached all the same.
         for (int level = 0; level <= 26; ++level)
