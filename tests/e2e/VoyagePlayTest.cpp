@@ -1,5 +1,5 @@
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "e2e/ScriptedRun.h"
 
@@ -72,9 +72,6 @@ TEST_F(ScriptedPlay, AFirstVoyageRunsFromTheTitleThroughTheChartAndAHarbourToALe
 // The eighth level won: the chart shows the path on from port 0, the ship at port 1, and port 2's
 // button opens it.
 TEST_F(ScriptedPlay, WinningAPortsLastLevelSailsTheShipOnAndOpensTheNextPort) {
-    if (!std::filesystem::exists(std::filesystem::path(CUTLASS_REPLAYS).parent_path().parent_path() / "content" /
-                                 "scenes" / "map7.json"))
-        GTEST_SKIP() << "the campaign does not ship map7 yet";
     RunResult run = Play("saved countUnlockedLevels 7\nscene levels\ninspect ShipPoint0\nclick Port1Button\nwait 0.5\n"
                          "teleport Gate8\nwait 0.5\ninput Space down\nframes 1\ninput Space up\nwait 1\nteleport Finish\nwait 0.5\n"
                          "click WinExitButton\nwait 0.5\nclick PlayButton\nwait 0.5\ninspect Ship\ndump\n"
@@ -87,6 +84,28 @@ TEST_F(ScriptedPlay, WinningAPortsLastLevelSailsTheShipOnAndOpensTheNextPort) {
     EXPECT_FALSE(Shows(states[0], "WorldMap", "Path1"));
     EXPECT_EQ(states[1]["scene"], "port1");
     const nlohmann::json* point = Inspected(run, "ShipPoint0");
+    const nlohmann::json* ship = Inspected(run, "Ship");
+    ASSERT_TRUE(point && ship);
+    EXPECT_EQ(PlacementOf(*ship), PlacementOf(*point));
+}
+
+// The finale won: Next leads home to the menu, and the chart shows every route sailed and the
+// ship at the arena harbour, the last port of the voyage.
+TEST_F(ScriptedPlay, WinningTheLastLevelEndsTheCampaignAtTheMenuWithEveryRouteSailed) {
+    RunResult run = Play("saved countUnlockedLevels 23\nscene map23\nwait 0.5\nteleport Finish\nwait 0.5\ndump\n"
+                         "click NextButton\nwait 0.5\nclick PlayButton\nwait 0.5\ninspect ShipPoint2\ninspect Ship\n"
+                         "dump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    std::vector<std::string> scenes;
+    for (const auto& record : Records(run, "scene")) scenes.push_back(record["name"]);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"map23", "main", "levels"}));
+
+    auto states = Records(run, "state");
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_TRUE(Shows(states[0], "HUD", "WinMenu"));
+    EXPECT_EQ(states[0]["prefs"]["countUnlockedLevels"], 24);
+    for (const char* path : {"Path0", "Path1", "Path2"}) EXPECT_TRUE(Shows(states[1], "WorldMap", path)) << path;
+    const nlohmann::json* point = Inspected(run, "ShipPoint2");
     const nlohmann::json* ship = Inspected(run, "Ship");
     ASSERT_TRUE(point && ship);
     EXPECT_EQ(PlacementOf(*ship), PlacementOf(*point));
