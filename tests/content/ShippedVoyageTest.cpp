@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../game/GameTest.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ContentRegistration.h"
 #include "engine/content/GameConfig.h"
@@ -22,6 +23,7 @@
 #include "game/GameComponents.h"
 #include "game/map/CheckBox.h"
 #include "game/map/Map.h"
+#include "game/map/PortMusic.h"
 #include "game/meta/LangManager.h"
 #include "game/pirate/Pirate.h"
 #include "game/services/AdIds.h"
@@ -48,10 +50,6 @@ protected:
         GPS::Bind(&engine);
         LangManager::Bind(&engine.device());
         engine::RegisterContent(engine, library);
-        // Where a level the campaign has not shipped yet would be: reached all the same.
-        for (int level = 0; level <= 26; ++level)
-            if (!engine.HasScene("map" + std::to_string(level)))
-                engine.RegisterScene("map" + std::to_string(level), [](engine::SceneTree&) {});
     }
     void TearDown() override { engine::Log::SetEchoToStderr(true); }
 
@@ -139,6 +137,15 @@ TEST_F(ShippedVoyage, TheChartShowsHowFarTheCampaignHasCome) {
     EXPECT_EQ(AfterClick("BackButton"), "main");
 }
 
+// The coin store's window lends the chart its click, even for a port still locked.
+TEST_F(ShippedVoyage, APortButtonClicksWithTheStoresSound) {
+    Open("levels", 0);
+    const auto& click = *Object("StoreWindow").GetComponent<engine::AudioSource>();
+    ASSERT_FALSE(click.isPlaying());
+    EXPECT_EQ(AfterClick("Port2Button"), "levels");
+    EXPECT_TRUE(click.isPlaying());
+}
+
 TEST_F(ShippedVoyage, AtTheSixthLevelPortZeroHasGatesOneToSixAndTheSixthLeadsToIt) {
     Open("port0", 5);
     for (int number = 1; number <= 8; ++number)
@@ -182,6 +189,18 @@ TEST_F(ShippedVoyage, EachPortOffersItsEightLevelsAndTheArenaHarbourItsArenasFro
         Open("port3", 0);
         const engine::Vec2 at = Object(gateways[arena]).transform().position() + engine::Vec2{0.0f, 1.2f};
         EXPECT_EQ(AfterDropping(engine.FindFirst<Pirate>()->object(), at), "map" + std::to_string(24 + arena));
+    }
+}
+
+// A port's score is the file named for it; a port that has none yet plays the home tune.
+TEST_F(ShippedVoyage, EachPortPlaysTheScoreNamedForIt) {
+    Open("levels", 0);
+    const PortMusic& music = *engine.FindFirst<PortMusic>();
+    ASSERT_EQ(music.scores.size(), static_cast<size_t>(Map::kPorts));
+    for (int port = 0; port < Map::kPorts; ++port) {
+        const std::string own = "port" + std::to_string(port);
+        const std::string expected = library.Exists("music/" + own + ".json") ? own : music.home->name;
+        EXPECT_EQ(music.scores[port]->name, expected) << "port " << port;
     }
 }
 
