@@ -126,7 +126,6 @@ Session::Session(const Options& options)
     game::RegisterGameComponents();
     demo::RegisterDemoComponents();
     engine::RegisterContent(engine_, content_);
-    engine_.SetFallbackScene(kFallbackScene);
     probe_ = MakePlayProbe();
     if (!options_.headless && options_.script.empty())
         reloader_ = std::make_unique<ContentReloader>(engine_, content_, options_.watch);

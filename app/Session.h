@@ -24,8 +24,6 @@ class Session final : public ScriptHost {
 public:
     // The scene a run starts in unless --scene names another.
     static constexpr const char* kStartScene = "title";
-    // Where a button that names a missing scene leads.
-    static constexpr const char* kFallbackScene = "main";
 
     // Throws ScriptError for a script that cannot be read or has a bad line.
     explicit Session(const Options& options);

@@ -700,7 +700,14 @@ std::vector<std::string> Levels() {
         if (scene.rfind("map", 0) == 0) levels.push_back(scene);
     return levels;
 }
-INSTANTIATE_TEST_SUITE_P(Content, ShippedLevel, ::testing::ValuesIn(Levels()), Named);
+// The levels and the ports: every scene the pirate walks in.
+std::vector<std::string> Walked() {
+    std::vector<std::string> scenes = Levels();
+    for (const std::string& scene : ContentLibrary(ContentRoot()).Names("scenes"))
+        if (scene.rfind("port", 0) == 0) scenes.push_back(scene);
+    return scenes;
+}
+INSTANTIATE_TEST_SUITE_P(Content, ShippedLevel, ::testing::ValuesIn(Walked()), Named);
 INSTANTIATE_TEST_SUITE_P(Content, ShippedWindow, ::testing::Values("StoreWindow", "DailyRewardWindow"), Named);
 INSTANTIATE_TEST_SUITE_P(Content, ShippedTemplate,
                          ::testing::ValuesIn(ContentLibrary(ContentRoot()).Names("templates")), Named);
