@@ -112,6 +112,7 @@ Session::Session(const Options& options)
         frontEnd_ = std::make_unique<engine::SdlWindowFrontEnd>(options_.size, "Cutlass Coast");
     engine_.SetAudioDevice(&frontEnd_->audio());
     engine_.device().screenSize = frontEnd_->screenSize();
+    engine_.input().SetMode(frontEnd_->firstInputMode());
     drawHook_ = engine_.AddHook(engine::FramePhase::Draw, [this] { frontEnd_->DrawFrame(engine_); });
     engine_.device().SetUrlOpener([this](const std::string& address) { frontEnd_->OpenUrl(address); });
 
