@@ -581,10 +581,10 @@ TEST_F(ShippedLevelMenus, SpaceStaysTheJumpUnderALevelsMenuAndPressesInTheMainMe
 
 using ShippedTutorial = ShippedFile;
 
-// Both hints, as the first zone of map0 shows them to a new player, stay inside their label, and
-// the panel inside the screen, from a small landscape screen to an upright phone.
+// Both hints, as the first harbour shows them to a new player, stay inside their label, and the
+// panel inside the screen, from a small landscape screen to an upright phone.
 TEST_F(ShippedTutorial, HintsFitTheirLabelOnEveryScreen) {
-    engine.LoadSceneNow("map0");
+    engine.LoadSceneNow("port0");
     HeadlessDriver driver(engine);
     driver.RunFrames(2);  // the pirate starts inside the zone
     const SceneObject& panel = *engine.FindFirst<game::UI>()->tutorial;
