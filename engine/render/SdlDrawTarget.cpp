@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
-#include "engine/system/Log.h"
 
 namespace engine {
 namespace {
@@ -26,17 +26,26 @@ SDL_FRect Snapped(RectF rect) {
 
 float Fraction(float value) { return value - std::floor(value); }
 
+// Where `source` of a texture is on its page.
+SDL_Rect OnPage(const SdlTextureAtlas::Placement& placement, RectI source) {
+    return {source.x + placement.x, source.y + placement.y, source.w, source.h};
+}
+
 }  // namespace
 
-SdlDrawTarget::SdlDrawTarget(SDL_Renderer* renderer, int keepFrames)
-    : renderer_(renderer), keepFrames_(std::max(keepFrames, 1)) {
-    if (!renderer_) throw std::invalid_argument("SdlDrawTarget needs a renderer");
+namespace {
+
+SDL_Renderer* Required(SDL_Renderer* renderer) {
+    if (!renderer) throw std::invalid_argument("SdlDrawTarget needs a renderer");
+    return renderer;
 }
 
-SdlDrawTarget::~SdlDrawTarget() {
-    for (auto& [id, cached] : cache_)
-        if (cached.texture) SDL_DestroyTexture(cached.texture);
-}
+}  // namespace
+
+SdlDrawTarget::SdlDrawTarget(SDL_Renderer* renderer, int keepFrames, int atlasPageSize)
+    : renderer_(Required(renderer)), keepFrames_(std::max(keepFrames, 1)), atlas_(renderer_, atlasPageSize) {}
+
+SdlDrawTarget::~SdlDrawTarget() = default;
 
 SizeI SdlDrawTarget::size() const {
     int w = 0;
@@ -56,28 +65,18 @@ SdlDrawTarget::Cached* SdlDrawTarget::Prepare(const Texture& texture, Color tint
     if (recent.id != texture.id()) {
         auto [at, added] = cache_.try_emplace(texture.id());
         cached = &at->second;
-        if (added) {
-            SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                  texture.width(), texture.height());
-            if (made && SDL_UpdateTexture(made, nullptr, texture.rgba().data(), texture.width() * 4) == 0) {
-                SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);
-                cached->texture = made;
-            } else {
-                // Kept as an empty entry so a bad texture logs once, not every frame.
-                Log::Write("cannot upload texture " + texture.name() + ": " + SDL_GetError());
-                if (made) SDL_DestroyTexture(made);
-            }
-        }
+        // A failed upload stays an entry without a page, so a bad texture logs once, not every frame.
+        if (added) cached->placement = atlas_.Add(texture).value_or(SdlTextureAtlas::Placement{});
         recent = {texture.id(), cached};
     }
     cached->lastDrawn = frame_;
-    if (!cached->texture) return nullptr;
+    SdlTextureAtlas::Page* page = cached->placement.page;
+    if (!page) return nullptr;
     // Compared unrounded: most draws keep the last tint, and rounding four channels a draw adds up.
-    if (tint != cached->modulation) {
-        SDL_SetTextureColorMod(cached->texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-        SDL_SetTextureAlphaMod(cached->texture, Channel(tint.a));
-        cached->modulation = tint;
+    if (tint != page->modulation) {
+        SDL_SetTextureColorMod(page->texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+        SDL_SetTextureAlphaMod(page->texture, Channel(tint.a));
+        page->modulation = tint;
     }
     return cached;
 }
@@ -86,16 +85,17 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, RectI source, RectF dest
                                 bool flipX, bool flipY, Color tint) {
     Cached* cached = Prepare(texture, tint);
     if (!cached) return;
-    const SDL_Rect from{source.x, source.y, source.w, source.h};
+    SDL_Texture* page = cached->placement.page->texture;
+    const SDL_Rect from = OnPage(cached->placement, source);
     const SDL_FRect to = Snapped(dest);
     if (angleDegrees == 0.0f && !flipX && !flipY) {
-        SDL_RenderCopyF(renderer_, cached->texture, &from, &to);
+        SDL_RenderCopyF(renderer_, page, &from, &to);
         return;
     }
     // The pivot is on the unsnapped rectangle.
     const SDL_FPoint center{pivot.x + dest.x - to.x, pivot.y + dest.y - to.y};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, cached->texture, &from, &to, angleDegrees, &center,
+    SDL_RenderCopyExF(renderer_, page, &from, &to, angleDegrees, &center,
                       static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -125,11 +125,12 @@ void SdlDrawTarget::DrawTiled(const Texture& texture, RectI source, RectF dest, 
     const float originY = dest.y - Fraction(offset.y) * tileSize.y;
     const float firstX = originX + std::floor((left - originX) / tileSize.x) * tileSize.x;
     const float firstY = originY + std::floor((top - originY) / tileSize.y) * tileSize.y;
-    const SDL_Rect from{source.x, source.y, source.w, source.h};
+    SDL_Texture* page = cached->placement.page->texture;
+    const SDL_Rect from = OnPage(cached->placement, source);
     for (float y = firstY; y < bottom; y += tileSize.y)
         for (float x = firstX; x < right; x += tileSize.x) {
             const SDL_FRect to = Snapped({x, y, tileSize.x, tileSize.y});
-            SDL_RenderCopyF(renderer_, cached->texture, &from, &to);
+            SDL_RenderCopyF(renderer_, page, &from, &to);
         }
 
     SDL_RenderSetClipRect(renderer_, clipped ? &previousClip : nullptr);
@@ -145,27 +146,22 @@ void SdlDrawTarget::FillRect(RectF rect, Color color) {
 void SdlDrawTarget::EndFrame() {
     ++frame_;
     for (auto at = cache_.begin(); at != cache_.end();) {
-        if (frame_ - at->second.lastDrawn > static_cast<uint64_t>(keepFrames_)) {
-            if (at->second.texture) SDL_DestroyTexture(at->second.texture);
-            Unremember(at->first);
-            at = cache_.erase(at);
-        } else {
-            ++at;
-        }
+        auto next = std::next(at);
+        if (frame_ - at->second.lastDrawn > static_cast<uint64_t>(keepFrames_)) Drop(at);
+        at = next;
     }
 }
 
 void SdlDrawTarget::ForgetTexture(uint64_t id) {
     auto found = cache_.find(id);
-    if (found == cache_.end()) return;
-    if (found->second.texture) SDL_DestroyTexture(found->second.texture);
-    Unremember(id);
-    cache_.erase(found);
+    if (found != cache_.end()) Drop(found);
 }
 
-void SdlDrawTarget::Unremember(uint64_t id) {
-    Recent& recent = recent_[id % recent_.size()];
-    if (recent.id == id) recent = {};
+void SdlDrawTarget::Drop(std::unordered_map<uint64_t, Cached>::iterator entry) {
+    if (entry->second.placement.page) atlas_.Release(entry->second.placement.page);
+    Recent& recent = recent_[entry->first % recent_.size()];
+    if (recent.id == entry->first) recent = {};
+    cache_.erase(entry);
 }
 
 void SaveRendererPng(SDL_Renderer* renderer, const std::string& path) {
