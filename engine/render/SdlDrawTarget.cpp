@@ -40,10 +40,18 @@ SDL_Renderer* Required(SDL_Renderer* renderer) {
     return renderer;
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 SdlDrawTarget::SdlDrawTarget(SDL_Renderer* renderer, int keepFrames, int atlasPageSize)
-    : renderer_(Required(renderer)), keepFrames_(std::max(keepFrames, 1)), atlas_(renderer_, atlasPageSize) {}
+    : renderer_(Required(renderer)),
+      keepFrames_(std::max(keepFrames, 1)),
+      software_(IsSoftware(renderer_)),
+      atlas_(renderer_, atlasPageSize) {}
 
 SdlDrawTarget::~SdlDrawTarget() = default;
 
@@ -59,7 +67,12 @@ void SdlDrawTarget::Clear(Color color) {
     SDL_RenderClear(renderer_);
 }
 
-SdlDrawTarget::Cached* SdlDrawTarget::Prepare(const Texture& texture, Color tint) {
+bool SdlDrawTarget::NeedsBlending(const Texture& texture, RectI source, Color tint) const {
+    // Elsewhere blending is all but free, and switching it would split the renderer's batches.
+    return !software_ || tint != Color::White() || !texture.IsOpaque(source);
+}
+
+SdlDrawTarget::Cached* SdlDrawTarget::Prepare(const Texture& texture, Color tint, bool blend) {
     Recent& recent = recent_[texture.id() % recent_.size()];
     Cached* cached = recent.cached;
     if (recent.id != texture.id()) {
@@ -78,17 +91,22 @@ SdlDrawTarget::Cached* SdlDrawTarget::Prepare(const Texture& texture, Color tint
         SDL_SetTextureAlphaMod(page->texture, Channel(tint.a));
         page->modulation = tint;
     }
+    if (blend != page->blending) {
+        SDL_SetTextureBlendMode(page->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        page->blending = blend;
+    }
     return cached;
 }
 
 void SdlDrawTarget::DrawTexture(const Texture& texture, RectI source, RectF dest, float angleDegrees, Vec2 pivot,
                                 bool flipX, bool flipY, Color tint) {
-    Cached* cached = Prepare(texture, tint);
+    const bool turned = angleDegrees != 0.0f || flipX || flipY;
+    Cached* cached = Prepare(texture, tint, turned || NeedsBlending(texture, source, tint));
     if (!cached) return;
     SDL_Texture* page = cached->placement.page->texture;
     const SDL_Rect from = OnPage(cached->placement, source);
     const SDL_FRect to = Snapped(dest);
-    if (angleDegrees == 0.0f && !flipX && !flipY) {
+    if (!turned) {
         SDL_RenderCopyF(renderer_, page, &from, &to);
         return;
     }
@@ -109,7 +127,7 @@ void SdlDrawTarget::DrawTiled(const Texture& texture, RectI source, RectF dest, 
     const float right = std::min(dest.x + dest.w, static_cast<float>(screen.w));
     const float bottom = std::min(dest.y + dest.h, static_cast<float>(screen.h));
     if (left >= right || top >= bottom) return;
-    Cached* cached = Prepare(texture, tint);
+    Cached* cached = Prepare(texture, tint, NeedsBlending(texture, source, tint));
     if (!cached) return;
 
     SDL_Rect previousClip;

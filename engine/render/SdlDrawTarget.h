@@ -21,6 +21,9 @@ namespace engine {
 //
 // Destination rectangles are snapped to whole pixels: pixel art stays crisp and neighbouring
 // tiles meet without seams on every renderer.
+//
+// On the software renderer, where blending costs by the pixel, an opaque region drawn
+// untinted and unturned is copied without blending: the same picture, sooner.
 class SdlDrawTarget final : public DrawTarget {
 public:
     explicit SdlDrawTarget(SDL_Renderer* renderer, int keepFrames = 120, int atlasPageSize = 1024);
@@ -60,11 +63,14 @@ private:
         Cached* cached = nullptr;
     };
 
-    Cached* Prepare(const Texture& texture, Color tint);
+    // `blend` false copies the pixels as they are.
+    Cached* Prepare(const Texture& texture, Color tint, bool blend);
+    bool NeedsBlending(const Texture& texture, RectI source, Color tint) const;
     void Drop(std::unordered_map<uint64_t, Cached>::iterator entry);
 
     SDL_Renderer* renderer_;
     int keepFrames_;
+    bool software_;
     SdlTextureAtlas atlas_;
     uint64_t frame_ = 0;
     std::unordered_map<uint64_t, Cached> cache_;

@@ -23,6 +23,7 @@ public:
         ShelfPacker packer;
         int placed = 0;                     // textures on it not yet released
         Color modulation = Color::White();  // the colour and alpha mod last set
+        bool blending = true;               // the blend mode last set
     };
     struct Placement {
         Page* page = nullptr;
