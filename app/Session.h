@@ -11,6 +11,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/platform/FrontEnd.h"
 #include "engine/runtime/Engine.h"
+#include "engine/system/LogFile.h"
 
 namespace app {
 
@@ -49,6 +50,8 @@ private:
     bool Step(double realDelta);
 
     Options options_;
+    // Only while the player plays from his own save: runs on another store are tests and tools.
+    std::unique_ptr<engine::LogFile> logFile_;
     std::optional<Script> script_;
     // Before the engine: its scenes and templates read through the library.
     engine::ContentLibrary content_;
