@@ -50,8 +50,8 @@ struct Placed {
     SDL_Rect rect;  // screen pixels
 };
 
-// Spread over the screen in a fixed pattern; the textures take turns, so both sides switch
-// texture on every copy.
+// Spread over the screen in a fixed pattern; the textures take turns, so the plain side switches
+// texture on every copy, while the engine's share a page of its atlas.
 std::vector<Placed> MakeLayout(int count) {
     std::minstd_rand draw(7);
     std::vector<Placed> layout;

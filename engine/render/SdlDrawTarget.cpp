@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/render/PngFile.h"
-#include "engine/system/Log.h"
 
 namespace engine {
 namespace {
@@ -26,17 +26,34 @@ SDL_FRect Snapped(RectF rect) {
 
 float Fraction(float value) { return value - std::floor(value); }
 
+// Where `source` of a texture is on its page.
+SDL_Rect OnPage(const SdlTextureAtlas::Placement& placement, RectI source) {
+    return {source.x + placement.x, source.y + placement.y, source.w, source.h};
+}
+
 }  // namespace
 
-SdlDrawTarget::SdlDrawTarget(SDL_Renderer* renderer, int keepFrames)
-    : renderer_(renderer), keepFrames_(std::max(keepFrames, 1)) {
-    if (!renderer_) throw std::invalid_argument("SdlDrawTarget needs a renderer");
+namespace {
+
+SDL_Renderer* Required(SDL_Renderer* renderer) {
+    if (!renderer) throw std::invalid_argument("SdlDrawTarget needs a renderer");
+    return renderer;
 }
 
-SdlDrawTarget::~SdlDrawTarget() {
-    for (auto& [id, cached] : cache_)
-        if (cached.texture) SDL_DestroyTexture(cached.texture);
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
+
+}  // namespace
+
+SdlDrawTarget::SdlDrawTarget(SDL_Renderer* renderer, int keepFrames, int atlasPageSize)
+    : renderer_(Required(renderer)),
+      keepFrames_(std::max(keepFrames, 1)),
+      software_(IsSoftware(renderer_)),
+      atlas_(renderer_, atlasPageSize) {}
+
+SdlDrawTarget::~SdlDrawTarget() = default;
 
 SizeI SdlDrawTarget::size() const {
     int w = 0;
@@ -50,52 +67,53 @@ void SdlDrawTarget::Clear(Color color) {
     SDL_RenderClear(renderer_);
 }
 
-SdlDrawTarget::Cached* SdlDrawTarget::Prepare(const Texture& texture, Color tint) {
+bool SdlDrawTarget::NeedsBlending(const Texture& texture, RectI source, Color tint) const {
+    // Elsewhere blending is all but free, and switching it would split the renderer's batches.
+    return !software_ || tint != Color::White() || !texture.IsOpaque(source);
+}
+
+SdlDrawTarget::Cached* SdlDrawTarget::Prepare(const Texture& texture, Color tint, bool blend) {
     Recent& recent = recent_[texture.id() % recent_.size()];
     Cached* cached = recent.cached;
     if (recent.id != texture.id()) {
         auto [at, added] = cache_.try_emplace(texture.id());
         cached = &at->second;
-        if (added) {
-            SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                  texture.width(), texture.height());
-            if (made && SDL_UpdateTexture(made, nullptr, texture.rgba().data(), texture.width() * 4) == 0) {
-                SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);
-                cached->texture = made;
-            } else {
-                // Kept as an empty entry so a bad texture logs once, not every frame.
-                Log::Write("cannot upload texture " + texture.name() + ": " + SDL_GetError());
-                if (made) SDL_DestroyTexture(made);
-            }
-        }
+        // A failed upload stays an entry without a page, so a bad texture logs once, not every frame.
+        if (added) cached->placement = atlas_.Add(texture).value_or(SdlTextureAtlas::Placement{});
         recent = {texture.id(), cached};
     }
     cached->lastDrawn = frame_;
-    if (!cached->texture) return nullptr;
+    SdlTextureAtlas::Page* page = cached->placement.page;
+    if (!page) return nullptr;
     // Compared unrounded: most draws keep the last tint, and rounding four channels a draw adds up.
-    if (tint != cached->modulation) {
-        SDL_SetTextureColorMod(cached->texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-        SDL_SetTextureAlphaMod(cached->texture, Channel(tint.a));
-        cached->modulation = tint;
+    if (tint != page->modulation) {
+        SDL_SetTextureColorMod(page->texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+        SDL_SetTextureAlphaMod(page->texture, Channel(tint.a));
+        page->modulation = tint;
+    }
+    if (blend != page->blending) {
+        SDL_SetTextureBlendMode(page->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        page->blending = blend;
     }
     return cached;
 }
 
 void SdlDrawTarget::DrawTexture(const Texture& texture, RectI source, RectF dest, float angleDegrees, Vec2 pivot,
                                 bool flipX, bool flipY, Color tint) {
-    Cached* cached = Prepare(texture, tint);
+    const bool turned = angleDegrees != 0.0f || flipX || flipY;
+    Cached* cached = Prepare(texture, tint, turned || NeedsBlending(texture, source, tint));
     if (!cached) return;
-    const SDL_Rect from{source.x, source.y, source.w, source.h};
+    SDL_Texture* page = cached->placement.page->texture;
+    const SDL_Rect from = OnPage(cached->placement, source);
     const SDL_FRect to = Snapped(dest);
-    if (angleDegrees == 0.0f && !flipX && !flipY) {
-        SDL_RenderCopyF(renderer_, cached->texture, &from, &to);
+    if (!turned) {
+        SDL_RenderCopyF(renderer_, page, &from, &to);
         return;
     }
     // The pivot is on the unsnapped rectangle.
     const SDL_FPoint center{pivot.x + dest.x - to.x, pivot.y + dest.y - to.y};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, cached->texture, &from, &to, angleDegrees, &center,
+    SDL_RenderCopyExF(renderer_, page, &from, &to, angleDegrees, &center,
                       static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -109,7 +127,7 @@ void SdlDrawTarget::DrawTiled(const Texture& texture, RectI source, RectF dest, 
     const float right = std::min(dest.x + dest.w, static_cast<float>(screen.w));
     const float bottom = std::min(dest.y + dest.h, static_cast<float>(screen.h));
     if (left >= right || top >= bottom) return;
-    Cached* cached = Prepare(texture, tint);
+    Cached* cached = Prepare(texture, tint, NeedsBlending(texture, source, tint));
     if (!cached) return;
 
     SDL_Rect previousClip;
@@ -125,11 +143,12 @@ void SdlDrawTarget::DrawTiled(const Texture& texture, RectI source, RectF dest, 
     const float originY = dest.y - Fraction(offset.y) * tileSize.y;
     const float firstX = originX + std::floor((left - originX) / tileSize.x) * tileSize.x;
     const float firstY = originY + std::floor((top - originY) / tileSize.y) * tileSize.y;
-    const SDL_Rect from{source.x, source.y, source.w, source.h};
+    SDL_Texture* page = cached->placement.page->texture;
+    const SDL_Rect from = OnPage(cached->placement, source);
     for (float y = firstY; y < bottom; y += tileSize.y)
         for (float x = firstX; x < right; x += tileSize.x) {
             const SDL_FRect to = Snapped({x, y, tileSize.x, tileSize.y});
-            SDL_RenderCopyF(renderer_, cached->texture, &from, &to);
+            SDL_RenderCopyF(renderer_, page, &from, &to);
         }
 
     SDL_RenderSetClipRect(renderer_, clipped ? &previousClip : nullptr);
@@ -145,27 +164,22 @@ void SdlDrawTarget::FillRect(RectF rect, Color color) {
 void SdlDrawTarget::EndFrame() {
     ++frame_;
     for (auto at = cache_.begin(); at != cache_.end();) {
-        if (frame_ - at->second.lastDrawn > static_cast<uint64_t>(keepFrames_)) {
-            if (at->second.texture) SDL_DestroyTexture(at->second.texture);
-            Unremember(at->first);
-            at = cache_.erase(at);
-        } else {
-            ++at;
-        }
+        auto next = std::next(at);
+        if (frame_ - at->second.lastDrawn > static_cast<uint64_t>(keepFrames_)) Drop(at);
+        at = next;
     }
 }
 
 void SdlDrawTarget::ForgetTexture(uint64_t id) {
     auto found = cache_.find(id);
-    if (found == cache_.end()) return;
-    if (found->second.texture) SDL_DestroyTexture(found->second.texture);
-    Unremember(id);
-    cache_.erase(found);
+    if (found != cache_.end()) Drop(found);
 }
 
-void SdlDrawTarget::Unremember(uint64_t id) {
-    Recent& recent = recent_[id % recent_.size()];
-    if (recent.id == id) recent = {};
+void SdlDrawTarget::Drop(std::unordered_map<uint64_t, Cached>::iterator entry) {
+    if (entry->second.placement.page) atlas_.Release(entry->second.placement.page);
+    Recent& recent = recent_[entry->first % recent_.size()];
+    if (recent.id == entry->first) recent = {};
+    cache_.erase(entry);
 }
 
 void SaveRendererPng(SDL_Renderer* renderer, const std::string& path) {

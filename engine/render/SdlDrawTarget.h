@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/render/DrawTarget.h"
+#include "engine/render/SdlTextureAtlas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -13,15 +14,19 @@ struct SDL_Texture;
 namespace engine {
 
 // Draws through an SDL renderer it does not own; destroy this before the renderer.
-// Textures are uploaded on first draw and kept by Texture::id(). Ids are never reused, so a
-// texture made anew (a line of text) gets a fresh entry; entries not drawn for
-// `keepFrames` frames are dropped at EndFrame, so the cache holds roughly what is on screen.
+// Textures are uploaded on first draw, into the pages of an atlas, and kept by Texture::id().
+// Ids are never reused, so a texture made anew (a line of text) gets a fresh entry; entries
+// not drawn for `keepFrames` frames are dropped at EndFrame, so the cache holds roughly what
+// is on screen.
 //
 // Destination rectangles are snapped to whole pixels: pixel art stays crisp and neighbouring
 // tiles meet without seams on every renderer.
+//
+// On the software renderer, where blending costs by the pixel, an opaque region drawn
+// untinted and unturned is copied without blending: the same picture, sooner.
 class SdlDrawTarget final : public DrawTarget {
 public:
-    explicit SdlDrawTarget(SDL_Renderer* renderer, int keepFrames = 120);
+    explicit SdlDrawTarget(SDL_Renderer* renderer, int keepFrames = 120, int atlasPageSize = 1024);
     ~SdlDrawTarget() override;
     SdlDrawTarget(const SdlDrawTarget&) = delete;
     SdlDrawTarget& operator=(const SdlDrawTarget&) = delete;
@@ -43,14 +48,14 @@ public:
     // Frees the upload of a texture that is gone or has changed its pixels.
     void ForgetTexture(uint64_t id);
     size_t cachedTextureCount() const { return cache_.size(); }
+    size_t atlasPageCount() const { return atlas_.pageCount(); }
 
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
     struct Cached {
-        SDL_Texture* texture = nullptr;
+        SdlTextureAtlas::Placement placement;  // no page: the upload failed
         uint64_t lastDrawn = 0;
-        Color modulation = Color::White();  // the colour and alpha mod last set
     };
 
     struct Recent {
@@ -58,11 +63,15 @@ private:
         Cached* cached = nullptr;
     };
 
-    Cached* Prepare(const Texture& texture, Color tint);
-    void Unremember(uint64_t id);
+    // `blend` false copies the pixels as they are.
+    Cached* Prepare(const Texture& texture, Color tint, bool blend);
+    bool NeedsBlending(const Texture& texture, RectI source, Color tint) const;
+    void Drop(std::unordered_map<uint64_t, Cached>::iterator entry);
 
     SDL_Renderer* renderer_;
     int keepFrames_;
+    bool software_;
+    SdlTextureAtlas atlas_;
     uint64_t frame_ = 0;
     std::unordered_map<uint64_t, Cached> cache_;
     // Draws keep switching among a few textures (a sheet per kind of thing): the ones drawn

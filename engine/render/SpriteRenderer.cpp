@@ -43,8 +43,9 @@ void SpriteRenderer::Draw(DrawTarget& target, const Camera& camera) const {
 
     const SizeI screen = target.size();
     const float pixelsPerUnit = camera.PixelsPerUnit(screen);
-    const Vec2 scale = transform().lossyScale();
-    const Vec2 anchor = camera.WorldToScreen(transform().position(), screen);
+    const Transform& place = transform();
+    const Vec2 scale = place.lossyScale();
+    const Vec2 anchor = camera.WorldToScreen(place.position(), screen);
     const Vec2 tile = {art.worldSize().x * std::abs(scale.x) * pixelsPerUnit,
                        art.worldSize().y * std::abs(scale.y) * pixelsPerUnit};
     if (!(tile.x > 0.0f && tile.y > 0.0f)) return;
@@ -74,7 +75,7 @@ void SpriteRenderer::Draw(DrawTarget& target, const Camera& camera) const {
 
     // World angles turn counter-clockwise with y up; on screen (y down) that is clockwise-negative.
     target.DrawTexture(texture, art.region, RectF{anchor.x - pivot.x, anchor.y - pivot.y, tile.x, tile.y},
-                       -transform().rotation(), pivot, mirrorX, mirrorY, color);
+                       -place.rotation(), pivot, mirrorX, mirrorY, color);
 }
 
 }  // namespace engine

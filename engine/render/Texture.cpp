@@ -23,4 +23,26 @@ const Texture& Texture::silhouette() const {
     return *silhouette_;
 }
 
+bool Texture::IsOpaque(RectI region) const {
+    const size_t stride = static_cast<size_t>(width_) + 1;
+    if (seeThroughAbove_.empty()) {
+        seeThroughAbove_.assign(stride * (static_cast<size_t>(height_) + 1), 0);
+        for (size_t y = 0; y < static_cast<size_t>(height_); ++y) {
+            uint32_t inRow = 0;
+            for (size_t x = 0; x < static_cast<size_t>(width_); ++x) {
+                inRow += rgba_[(y * static_cast<size_t>(width_) + x) * 4 + 3] != 255 ? 1u : 0u;
+                seeThroughAbove_[(y + 1) * stride + x + 1] = seeThroughAbove_[y * stride + x + 1] + inRow;
+            }
+        }
+    }
+    // Parts past the edge are no pixels of the texture: not opaque.
+    if (region.w <= 0 || region.h <= 0 || region.x < 0 || region.y < 0 || region.x + region.w > width_ ||
+        region.y + region.h > height_)
+        return false;
+    auto at = [&](int x, int y) { return seeThroughAbove_[static_cast<size_t>(y) * stride + static_cast<size_t>(x)]; };
+    const int right = region.x + region.w;
+    const int bottom = region.y + region.h;
+    return at(right, bottom) - at(region.x, bottom) - at(right, region.y) + at(region.x, region.y) == 0;
+}
+
 }  // namespace engine

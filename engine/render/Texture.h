@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Rect.h"
+
 namespace engine {
 
 // Pixels in memory (RGBA, 8 bits a channel, rows from the top). Front ends upload it on first
@@ -21,6 +23,8 @@ public:
     const std::vector<uint8_t>& rgba() const { return rgba_; }
     uint64_t id() const { return id_; }
     const Texture& silhouette() const;
+    // Whether every pixel of the region is fully opaque, so drawing it needs no blending.
+    bool IsOpaque(RectI region) const;
 
 private:
     std::string name_;
@@ -29,6 +33,9 @@ private:
     std::vector<uint8_t> rgba_;
     uint64_t id_;
     mutable std::unique_ptr<Texture> silhouette_;
+    // Pixels short of opaque above and left of each corner, (width + 1) by (height + 1): any
+    // region's count in four reads. Made when first asked.
+    mutable std::vector<uint32_t> seeThroughAbove_;
 };
 
 }  // namespace engine
