@@ -24,6 +24,7 @@
 #include "engine/system/Paths.h"
 #include "game/GameComponents.h"
 #include "game/meta/LangManager.h"
+#include "game/meta/StorePage.h"
 #include "game/services/AdIds.h"
 #include "game/services/GPGSIds.h"
 #include "game/services/GPS.h"
@@ -37,6 +38,7 @@ namespace {
 void ConnectServices(engine::Engine& engine, const engine::GameConfig& config, Trace& trace) {
     game::GPGSIds::Configure(config);
     game::AdIds::Configure(config);
+    game::StorePage::Configure(config);
     game::GPS::Bind(&engine);
     engine.games().SetReportListener([&trace](const std::string& op, const std::string& id, double value) {
         trace.Write("games", {{"op", op}, {"id", id}, {"value", value}});

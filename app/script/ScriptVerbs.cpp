@@ -31,7 +31,7 @@ std::span<const ScriptVerb> ScriptVerbs() {
         {"down", 1, 1, "down NAME", "presses a button, found as click finds it, and holds it", &Runner::Down, nullptr,
          true},
         {"up", 1, 1, "up NAME", "lets a button go, found as click finds it", &Runner::Up, nullptr, true},
-        {"key", 2, 2, "key BUTTON down|up", "holds an input button (Jump, Attack, Pause, ...) or lets it go",
+        {"key", 2, 2, "key BUTTON down|up", "holds an input button (Jump, Attack, Pause, Submit, Cancel, ...) or lets it go",
          &Runner::Key, nullptr, false},
         {"axis", 2, 2, "axis NAME VALUE", "holds the Horizontal or Vertical axis at VALUE, -1 to 1", &Runner::Axis,
          nullptr, true},

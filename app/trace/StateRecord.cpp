@@ -7,7 +7,9 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
 
 namespace app {
@@ -51,6 +53,9 @@ nlohmann::json DescribeState(engine::Engine& engine, const GameProbe& probe) {
         ui[canvas->object().name()] = std::move(names);
     }
     record["ui"] = std::move(ui);
+    // The keyboard's and gamepad's place among the buttons; null while it does not show.
+    const engine::UiButton* focused = engine.ui().FocusedButton();
+    record["focus"] = focused ? nlohmann::json(focused->object().name()) : nlohmann::json();
 
     nlohmann::json playing = nlohmann::json::object();
     for (engine::AudioSource* source : engine.FindAll<engine::AudioSource>())

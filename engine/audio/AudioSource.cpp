@@ -39,6 +39,10 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
     if (HoldsVoice()) device_->Stop(voice_);
+    LetGo();
+}
+
+void AudioSource::LetGo() {
     playing_.reset();
     device_ = nullptr;
     voice_ = -1;
@@ -70,15 +74,19 @@ void AudioSource::OnCreate() {
 void AudioSource::OnLateFrame() {
     if (playing_ && !isPlaying()) {
         // Ran out: the device is done with the voice, and the clip need not be kept.
-        playing_.reset();
-        device_ = nullptr;
-        voice_ = -1;
+        LetGo();
         return;
     }
     SetVolume(volume);  // picks up writes to the field (data, animation)
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    // A voice left to the device is safe there: it halts what still sounds of a clip that has gone.
+    if (tree().replacingScene() && !playingLoop_)
+        LetGo();
+    else
+        Stop();
+}
 
 void AudioSource::OnDestroy() { Stop(); }
 

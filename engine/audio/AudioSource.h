@@ -18,6 +18,10 @@ class AudioDevice;
 // plays affects only the next Play (the running sound keeps its clip's length). Volume changes
 // reach the running sound: at once through SetVolume, by the end of the frame for a write to the
 // field.
+//
+// A sound that is not a loop plays out when its scene gives way to another, as the click of the
+// button that loaded it would be cut off at once; disabling or destroying the source otherwise
+// stops it.
 class AudioSource final : public Behaviour {
 public:
     static constexpr const char* kTypeName = "AudioSource";
@@ -48,6 +52,8 @@ public:
 private:
     // The device still holds a voice of ours that has not run out by the clock.
     bool HoldsVoice() const;
+    // Done with the sound, whether the device still plays it or not.
+    void LetGo();
 
     // The sound in progress, as it was at Play.
     std::shared_ptr<const AudioClip> playing_;  // keeps the clip alive while the device plays it

@@ -14,6 +14,12 @@ const std::function<void(Component&)>* ComponentType::FindOperation(std::string_
     return nullptr;
 }
 
+const OperationWithArgument* ComponentType::FindOperationWithArgument(std::string_view operationName) const {
+    for (const OperationWithArgument& operation : operationsWithArgument)
+        if (operation.name == operationName) return &operation;
+    return nullptr;
+}
+
 size_t detail::NewCastSlot() {
     static size_t slots = 0;
     return slots++;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Field.h"
+#include "engine/core/OperationArgument.h"
 
 namespace engine {
 
@@ -37,6 +38,13 @@ enum class Moment : uint32_t {
 // below it (through active children, as GetComponentInChildren), or also above it (its parents).
 enum class Reach { Object, ObjectOrBelow, ObjectOrAbove };
 
+// A public operation that takes one value from the binding that calls it.
+struct OperationWithArgument {
+    std::string name;
+    std::size_t takes;  // the alternative of OperationArgument it takes
+    std::function<void(Component&, const OperationArgument&)> call;
+};
+
 // A partner type that a component type cannot work without (TypeBuilder::Needs).
 struct PartnerNeed {
     std::string typeName;
@@ -57,6 +65,7 @@ public:
     std::vector<std::unique_ptr<FieldInfo>> fields;
     // Public operations that data may name: button bindings, animation events.
     std::vector<std::pair<std::string, std::function<void(Component&)>>> operations;
+    std::vector<OperationWithArgument> operationsWithArgument;
     std::vector<PartnerNeed> needs;
     // Where an instance sits as each class code has asked for it (see ComponentCast.h).
     mutable std::vector<std::ptrdiff_t> castOffsets;
@@ -64,6 +73,7 @@ public:
     bool Has(Moment moment) const { return (moments & static_cast<uint32_t>(moment)) != 0; }
     // Null when the type has no operation of that name.
     const std::function<void(Component&)>* FindOperation(std::string_view operationName) const;
+    const OperationWithArgument* FindOperationWithArgument(std::string_view operationName) const;
 };
 
 namespace detail {
@@ -129,6 +139,17 @@ public:
         type_.operations.emplace_back(std::move(name), [operation](Component& component) {
             (static_cast<C&>(component).*operation)();
         });
+        return *this;
+    }
+    // One taking a bool, an int, a string or an object (Ref<SceneObject>), as a binding gives it.
+    template <class Owner, class Arg>
+    TypeBuilder& Operation(std::string name, void (Owner::*operation)(Arg)) {
+        static_assert(std::is_base_of_v<Owner, C>);
+        using Value = std::remove_cvref_t<Arg>;
+        type_.operationsWithArgument.push_back(
+            {std::move(name), ArgumentKind<Value>(), [operation](Component& component, const OperationArgument& argument) {
+                 (static_cast<C&>(component).*operation)(std::get<Value>(argument));
+             }});
         return *this;
     }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/OperationArgument.h"
+
 namespace engine {
 
 class SceneObject;
@@ -13,8 +15,13 @@ class SceneObject;
 // of its behaviours' types, in component order.
 std::vector<std::string> OperationNames(const SceneObject& object);
 
-// Nothing when a behaviour on the object offers the operation; otherwise what is wrong, with
-// the close names it has.
-std::optional<std::string> MissingOperation(const SceneObject& object, std::string_view operation);
+// Nothing when a behaviour on the object offers the operation for that argument (none: an
+// operation without one); otherwise what is wrong, with the close names it has.
+std::optional<std::string> MissingOperation(const SceneObject& object, std::string_view operation,
+                                            const OperationArgument& argument = {});
+
+// Calls the operation on the first behaviour of the object that offers it for that argument;
+// false when none does.
+bool CallOperation(SceneObject& object, std::string_view operation, const OperationArgument& argument);
 
 }  // namespace engine

@@ -75,7 +75,14 @@ void SceneTree::LoadSceneNow(const std::string& name) {
 }
 
 void SceneTree::ReplaceScene(const std::string& name) {
-    ClearRoots(sceneRoots_);
+    replacing_ = true;
+    try {
+        ClearRoots(sceneRoots_);
+    } catch (...) {
+        replacing_ = false;
+        throw;
+    }
+    replacing_ = false;
     // Objects kept across the load keep their appointments; the others are gone already.
     std::erase_if(pendingDestroys_, [](const PendingDestroy& pending) { return !pending.object; });
     sceneName_ = name;

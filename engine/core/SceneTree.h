@@ -66,6 +66,8 @@ public:
     // Replaces the scene at once; for front ends before the first frame, and tests.
     void LoadSceneNow(const std::string& name);
     const std::string& activeSceneName() const { return sceneName_; }
+    // The running scene is being torn down for the next one; not when the tree itself goes.
+    bool replacingScene() const { return replacing_; }
     // Builds the scene as a load would, then tears it down uncreated: no behaviour runs, so
     // nothing the game keeps changes. Throws what the builder throws. Only in a tree with no
     // scene running: a tree of its own for checking content before a running scene is replaced.
@@ -200,6 +202,7 @@ private:
     std::string pendingScene_;
     std::string fallbackScene_;
     bool building_ = false;
+    bool replacing_ = false;
     ChildList sceneRoots_;
     ChildList keptRoots_;
     uint64_t layoutVersion_ = 0;

@@ -31,11 +31,16 @@ Input::Input() {
     Bind("Jump", {"Space", "W", "Up", "PadA"});
     Bind("Attack", {"J", "LeftCtrl", "RightCtrl", "PadX"});
     Bind("Pause", {"Escape", "PadStart"});
-    Bind("Submit", {"Return", "PadA"});
-    Bind("Cancel", {"Escape", "PadB"});
+    Bind("Submit", {"Return", "KeypadEnter", "Space", "PadA"});
+    Bind("Cancel", {"Escape", "PadB", "PadBack", "ACBack"});
 }
 
 void Input::Bind(std::string button, std::vector<std::string> keys) { bindings_[std::move(button)] = std::move(keys); }
+
+std::vector<std::string> Input::KeysOf(std::string_view button) const {
+    auto found = bindings_.find(button);
+    return found == bindings_.end() ? std::vector<std::string>{} : found->second;
+}
 
 void Input::SetKey(std::string_view key, bool down) {
     std::string name(key);
@@ -114,6 +119,20 @@ float Input::GetAxis(std::string_view axis) const {
         value += ValueIn(gamepadAxes_, keys.gamepadAxis);
     }
     return std::clamp(value, -1.0f, 1.0f);
+}
+
+float Input::GetGamepadAxis(std::string_view axis) const {
+    return std::clamp(ValueIn(gamepadAxes_, axis), -1.0f, 1.0f);
+}
+
+void Input::TakePress(std::string_view button) {
+    auto binding = bindings_.find(button);
+    const std::vector<std::string> keys = binding == bindings_.end() ? std::vector<std::string>{std::string(button)}
+                                                                     : binding->second;
+    for (const std::string& key : keys) {
+        wentDownThisFrame_.erase(key);
+        wentDownBeforeStep_.erase(key);
+    }
 }
 
 std::optional<Vec2> Input::PointerPosition(int id) const {

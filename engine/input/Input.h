@@ -47,6 +47,9 @@ public:
     // A script holds an axis at a value until cleared with nullopt.
     void SetAxisOverride(std::string_view axis, std::optional<float> value);
     void AddPointerEvent(const PointerEvent& event);
+    // Where the mouse is over the screen, held down or not (a hover); nullopt once it has left,
+    // and always on a touch screen.
+    void SetMousePosition(std::optional<Vec2> position) { mousePosition_ = position; }
     // A script's hand on a named button, through the button's first key. False when no button
     // has that name.
     bool SetButton(std::string_view button, bool down);
@@ -60,15 +63,27 @@ public:
     bool GetButtonDown(std::string_view button) const;
     // Like GetButtonDown, for one key.
     bool GetKeyDown(std::string_view key) const;
+    // Some key or pad button went down during this frame.
+    bool AnyKeyDown() const { return !wentDownThisFrame_.empty(); }
+    // The gamepad's own stick, without the keys and on-screen controls that share its axis.
+    float GetGamepadAxis(std::string_view axis) const;
     // Clamped to [-1, 1].
     float GetAxis(std::string_view axis) const;
     // This frame's pointer events, in the order they came.
     const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
     // Where a pointer that is down is; nullopt when it is up.
     std::optional<Vec2> PointerPosition(int id) const;
+    std::optional<Vec2> mousePosition() const { return mousePosition_; }
 
-    // Which keys make a button; "Jump" is Space, W, Up and PadA.
+    // The menus acted on this frame's press of the button (or key): nobody else sees it, in this
+    // frame or in the next physics step. It stays held.
+    void TakePress(std::string_view button);
+
+    // Which keys make a button; "Jump" is Space, W, Up and PadA. The menus' "Submit" is Return,
+    // KeypadEnter, Space and PadA; their "Cancel" Escape, PadB, PadBack and the phone's ACBack.
     void Bind(std::string button, std::vector<std::string> keys);
+    // Empty for a name no binding has.
+    std::vector<std::string> KeysOf(std::string_view button) const;
 
     // ---- Called by the engine's frame
     void BeginPhysicsStep();
@@ -91,6 +106,7 @@ private:
     std::map<std::string, float, std::less<>> axisOverrides_;
     std::vector<PointerEvent> pointerEvents_;
     std::map<int, Vec2> pointersDown_;
+    std::optional<Vec2> mousePosition_;
     InputWatcher* watcher_ = nullptr;
 };
 

@@ -31,6 +31,7 @@ const char* PadButtonName(uint8_t button) {
         case SDL_CONTROLLER_BUTTON_X: return "PadX";
         case SDL_CONTROLLER_BUTTON_Y: return "PadY";
         case SDL_CONTROLLER_BUTTON_START: return "PadStart";
+        case SDL_CONTROLLER_BUTTON_BACK: return "PadBack";
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Left";
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Right";
         case SDL_CONTROLLER_BUTTON_DPAD_UP: return "Up";
@@ -133,6 +134,7 @@ bool SdlWindowFrontEnd::PumpEvents(Engine& engine) {
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
                     CheckSizeSoon();
+                if (event.window.event == SDL_WINDOWEVENT_LEAVE) input.SetMousePosition(std::nullopt);
                 break;
             case SDL_DISPLAYEVENT: CheckSizeSoon(); break;
             case SDL_KEYDOWN:
@@ -141,17 +143,23 @@ bool SdlWindowFrontEnd::PumpEvents(Engine& engine) {
                 break;
             case SDL_KEYUP: input.SetKey(KeyName(event.key.keysym.sym), false); break;
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEBUTTONUP: {
                 // Touches arrive as finger events; their mouse echoes would press twice.
-                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-                input.AddPointerEvent({0, event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
-                                       ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y))});
+                if (event.button.which == SDL_TOUCH_MOUSEID) break;
+                const Vec2 at = ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+                input.SetMousePosition(at);
+                if (event.button.button != SDL_BUTTON_LEFT) break;
+                const PointerPhase phase = event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up;
+                input.AddPointerEvent({0, phase, at});
                 break;
-            case SDL_MOUSEMOTION:
-                if (event.motion.which == SDL_TOUCH_MOUSEID || !(event.motion.state & SDL_BUTTON_LMASK)) break;
-                input.AddPointerEvent({0, PointerPhase::Move,
-                                       ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))});
+            }
+            case SDL_MOUSEMOTION: {
+                if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+                const Vec2 at = ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+                input.SetMousePosition(at);  // a hover lights the button under it
+                if (event.motion.state & SDL_BUTTON_LMASK) input.AddPointerEvent({0, PointerPhase::Move, at});
                 break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {

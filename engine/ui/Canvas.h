@@ -15,6 +15,10 @@ public:
     static void Describe(TypeBuilder<Canvas>& type);
 
     float referenceHeight = 640.0f;
+    // The width the layout needs, in reference pixels; a screen narrower than that for its
+    // height (an upright phone) scales by width instead, so the layout keeps its sides and
+    // gains height. 0: by height alone.
+    float referenceWidth = 0.0f;
     // Canvases draw in this order; higher draws on top (and takes pointers first).
     int sortingOrder = 0;
     // Modal: pointers that miss its controls stop here instead of reaching the canvases below.

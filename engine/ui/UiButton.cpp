@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Operations.h"
 #include "engine/core/SceneTree.h"
 #include "engine/system/Log.h"
 #include "engine/ui/UiBindingSetting.h"
@@ -15,13 +16,7 @@ void Invoke(const SceneObject& button, const UiBinding& binding) {
         Log::Write("UiButton '" + button.name() + "': the binding to '" + binding.operation + "' has no target");
         return;
     }
-    for (const auto& component : target->components()) {
-        if (!dynamic_cast<Behaviour*>(component.get())) continue;
-        if (const auto* operation = component->type().FindOperation(binding.operation)) {
-            (*operation)(*component);
-            return;
-        }
-    }
+    if (CallOperation(*target, binding.operation, binding.argument)) return;
     Log::Write("UiButton '" + button.name() + "': no behaviour on '" + target->name() + "' has the operation '" +
                binding.operation + "'");
 }
@@ -33,6 +28,8 @@ void UiButton::Describe(TypeBuilder<UiButton>& type) {
         .Field("normalColor", &UiButton::normalColor)
         .Field("pressedColor", &UiButton::pressedColor)
         .Field("disabledColor", &UiButton::disabledColor)
+        .Field("focusable", &UiButton::focusable)
+        .Field("back", &UiButton::back)
         .Field("onClickBindings", &UiButton::onClickBindings)
         .Field("onPressBindings", &UiButton::onPressBindings)
         .Field("onReleaseBindings", &UiButton::onReleaseBindings)
@@ -72,6 +69,12 @@ bool UiButton::PressBy(int pointer) {
 }
 
 void UiButton::Press() { PressBy(kScript); }
+
+bool UiButton::Tap() {
+    if (!PressBy(kScript)) return false;
+    PointerUp(kScript, true);
+    return true;
+}
 
 void UiButton::Release() {
     if (!pressed()) return;

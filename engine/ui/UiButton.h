@@ -5,20 +5,23 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/OperationArgument.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
 
 namespace engine {
 
 // A call that data can wire to a button: the named operation of the first behaviour on the
-// target object whose type has one.
+// target object whose type has one, given the argument when it takes one.
 struct UiBinding {
     Ref<SceneObject> target;
     std::string operation;
+    OperationArgument argument{};  // none for an operation without one
 };
 
 // Pressed by a pointer that goes down on it; clicked when that pointer comes up on it again.
 // Tints the UiImage on its object by state. Events fire in the order press, release, click.
+// Keys and the gamepad reach it through the focus (UiFocus).
 class UiButton : public Behaviour {
 public:
     static constexpr const char* kTypeName = "UiButton";
@@ -28,6 +31,12 @@ public:
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // The focus may come to it. The on-screen controls of play say no: their keys drive the
+    // pirate, not the menus.
+    bool focusable = true;
+    // Escape, the pad's B and the phone's Back press it while a pointer could: the close button
+    // of its window, or the way back out of its scene.
+    bool back = false;
 
     std::vector<std::function<void()>> onClick;
     std::vector<std::function<void()>> onPress;
@@ -40,6 +49,9 @@ public:
     // does nothing.
     void Click();
     void Press();
+    // As a finger's tap: press, release, click; what a key does to the button with the focus.
+    // False when it takes no press (not interactable, or held already).
+    bool Tap();
     // Releases whoever pressed it; nothing when it is not pressed.
     void Release();
     // Turning it off while pressed releases it at once.

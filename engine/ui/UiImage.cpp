@@ -30,19 +30,27 @@ RectF UiImage::FittedRect(RectF rect) const {
 }
 
 void UiImage::Draw(DrawTarget& target, RectF rect, Color tint) const {
+    Paint(target, rect, sprite ? sprite->texture.get() : nullptr, color * tint);
+}
+
+void UiImage::DrawLight(DrawTarget& target, RectF rect, float amount) const {
+    const Texture* shape = sprite && sprite->texture ? &sprite->texture->silhouette() : nullptr;
+    Paint(target, rect, shape, {1.0f, 1.0f, 1.0f, amount * color.a});
+}
+
+void UiImage::Paint(DrawTarget& target, RectF rect, const Texture* texture, Color look) const {
     float fill = std::clamp(fillAmount, 0.0f, 1.0f);
     RectF dest = FittedRect(rect);
     dest.w *= fill;
-    Color look = color * tint;
     if (dest.w <= 0.0f || dest.h <= 0.0f || look.a <= 0.0f) return;
-    if (!sprite || !sprite->texture) {
+    if (!texture) {
         target.FillRect(dest, look);
         return;
     }
     RectI source = sprite->region;
     source.w = static_cast<int>(std::lround(static_cast<float>(source.w) * fill));
     if (source.w <= 0) return;
-    target.DrawTexture(*sprite->texture, source, dest, 0.0f, {0, 0}, false, false, look);
+    target.DrawTexture(*texture, source, dest, 0.0f, {0, 0}, false, false, look);
 }
 
 }  // namespace engine

@@ -37,8 +37,15 @@ public:
 
     // tint multiplies the colour (a button's state look).
     void Draw(DrawTarget& target, RectF rect, Color tint = Color::White()) const;
+    // Over what Draw drew: white at that opacity, in the picture's own shape (a flat image's
+    // rectangle). How a button under the mouse or the focus lights up.
+    void DrawLight(DrawTarget& target, RectF rect, float amount) const;
     // Where the picture lands inside rect before filling.
     RectF FittedRect(RectF rect) const;
+
+private:
+    // texture: the sprite's, its silhouette, or null for a flat rectangle.
+    void Paint(DrawTarget& target, RectF rect, const Texture* texture, Color look) const;
 };
 
 }  // namespace engine

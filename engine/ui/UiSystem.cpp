@@ -6,17 +6,22 @@
 #include "engine/render/DrawTarget.h"
 #include "engine/system/Device.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusRing.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiHitTest.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 
 namespace engine {
 namespace {
 
+// How much a button lights up under the mouse or the focus.
+constexpr float kLight = 0.18f;
+
 // A canvas covers the screen wherever it sits, at its own scale.
-void LayOut(SceneObject& object, RectF parent, float scale, RectF screen, std::vector<UiSystem::Element>& out) {
+void LayOut(SceneObject& object, RectF parent, float scale, RectF screen, UiLayout& out) {
     if (!object.activeSelf()) return;
     RectF rect = parent;
     if (const auto* canvas = object.GetComponent<Canvas>()) {
@@ -30,27 +35,17 @@ void LayOut(SceneObject& object, RectF parent, float scale, RectF screen, std::v
     for (const auto& child : object.children()) LayOut(*child, rect, scale, screen, out);
 }
 
-bool IsRaycastTarget(const SceneObject& object) {
-    for (const auto& component : object.components()) {
-        const Component* part = component.get();
-        if (const auto* image = ComponentCast<UiImage>(part)) {
-            if (image->raycastTarget && image->isActiveAndEnabled()) return true;
-        } else if (const auto* text = ComponentCast<UiText>(part)) {
-            if (text->raycastTarget && text->isActiveAndEnabled()) return true;
-        } else if (const auto* canvas = ComponentCast<Canvas>(part)) {
-            if (canvas->blocksInput && canvas->isActiveAndEnabled()) return true;
-        } else if (ComponentCast<UiButton>(part) || ComponentCast<Joystick>(part)) {
-            if (static_cast<const Behaviour*>(part)->isActiveAndEnabled()) return true;
-        }
-    }
-    return false;
-}
-
 template <class T>
 T* EnabledOn(const SceneObject& object) {
     for (T* found : object.GetComponents<T>())
         if (found->isActiveAndEnabled()) return found;
     return nullptr;
+}
+
+// Where the ring goes: round the picture a kept aspect leaves, else the whole button.
+RectF MarkedRect(const UiElement& element) {
+    const UiImage* image = EnabledOn<UiImage>(*element.object);
+    return image ? image->FittedRect(element.rect) : element.rect;
 }
 
 }  // namespace
@@ -61,7 +56,9 @@ UiSystem::UiSystem(SceneTree& tree) : tree_(tree) {
 
 UiSystem::~UiSystem() { tree_.RemoveHook(hook_); }
 
-std::vector<UiSystem::Element> UiSystem::Layout(SizeI screen) {
+SizeI UiSystem::ScreenSize() const { return tree_.Subsystem<Device>().screenSize; }
+
+UiLayout UiSystem::Layout(SizeI screen) {
     std::vector<Canvas*> canvases;
     // Inactive ones are listed too; they do not take part.
     for (Canvas* canvas : canvases_.In(tree_)) {
@@ -75,39 +72,45 @@ std::vector<UiSystem::Element> UiSystem::Layout(SizeI screen) {
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 
     RectF whole{0, 0, static_cast<float>(screen.w), static_cast<float>(screen.h)};
-    std::vector<Element> elements;
+    UiLayout elements;
     for (Canvas* canvas : canvases) LayOut(canvas->object(), whole, 1.0f, whole, elements);
     return elements;
 }
 
 void UiSystem::Draw(DrawTarget& target) {
-    for (const Element& element : Layout(target.size())) {
+    const UiLayout layout = Layout(target.size());
+    const std::optional<Vec2> mouse = tree_.Subsystem<Input>().mousePosition();
+    const UiButton* hovered = mouse ? engine::ControlAt(layout, *mouse).button : nullptr;
+    const UiButton* focused = focus_.ShownIn(layout, target.size());
+    const UiElement* ringed = nullptr;
+    for (const UiElement& element : layout) {
         const SceneObject& object = *element.object;
         const UiButton* button = EnabledOn<UiButton>(object);
-        Color tint = button ? button->StateTint() : Color::White();
-        for (const UiImage* image : object.GetComponents<UiImage>())
-            if (image->isActiveAndEnabled()) image->Draw(target, element.rect, tint);
+        const Color tint = button ? button->StateTint() : Color::White();
+        const bool lit = button && (button == hovered || button == focused) && button->IsInteractable() &&
+                         !button->pressed();
+        for (const UiImage* image : object.GetComponents<UiImage>()) {
+            if (!image->isActiveAndEnabled()) continue;
+            image->Draw(target, element.rect, tint);
+            if (lit) image->DrawLight(target, element.rect, kLight);
+        }
         for (UiText* text : object.GetComponents<UiText>())
             if (text->isActiveAndEnabled()) text->Draw(target, element.rect, element.scale);
+        if (button && button == focused) ringed = &element;
     }
+    if (ringed) DrawFocusRing(target, MarkedRect(*ringed), ringed->scale);
 }
 
-SceneObject* UiSystem::TopmostAt(Vec2 screen) {
-    auto elements = Layout(tree_.Subsystem<Device>().screenSize);
-    for (auto element = elements.rbegin(); element != elements.rend(); ++element)
-        if (element->rect.Contains(screen.x, screen.y) && IsRaycastTarget(*element->object)) return element->object;
-    return nullptr;
+SceneObject* UiSystem::TopmostAt(Vec2 screen) { return engine::TopmostAt(Layout(ScreenSize()), screen); }
+
+UiButton* UiSystem::FocusedButton() {
+    const SizeI size = ScreenSize();
+    return focus_.ShownIn(Layout(size), size);
 }
 
-UiSystem::Capture UiSystem::ControlAt(Vec2 screen, SceneObject** hit) {
-    SceneObject* top = TopmostAt(screen);
-    if (hit) *hit = top;
-    for (SceneObject* at = top; at; at = at->parent()) {
-        if (UiButton* button = EnabledOn<UiButton>(*at)) return {button, nullptr};
-        if (Joystick* joystick = EnabledOn<Joystick>(*at)) return {nullptr, joystick};
-        if (at->GetComponent<Canvas>()) break;
-    }
-    return {};
+UiSystem::Capture UiSystem::ControlAt(Vec2 screen) {
+    UiControl control = engine::ControlAt(Layout(ScreenSize()), screen);
+    return {control.button, control.joystick};
 }
 
 void UiSystem::Dispatch() {
@@ -122,6 +125,8 @@ void UiSystem::Dispatch() {
             case PointerPhase::Up: PointerUp(event.id, event.position); break;
         }
     }
+    const SizeI size = ScreenSize();
+    focus_.Update([this, size] { return Layout(size); }, size, tree_.Subsystem<Input>());
 }
 
 void UiSystem::DropStaleCaptures() {
@@ -156,6 +161,7 @@ void UiSystem::PointerDown(int pointer, Vec2 screen) {
 bool UiSystem::PressButton(int pointer, UiButton& button) {
     EndLostPress(pointer);
     if (!button.PointerDown(pointer)) return false;
+    focus_.Hide();
     captures_[pointer] = {&button, nullptr};
     if (touchWatcher_) touchWatcher_(pointer, button, ButtonTouch::Down);
     return true;

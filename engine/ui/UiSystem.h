@@ -9,6 +9,8 @@
 #include "engine/core/SceneTree.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
+#include "engine/ui/UiElement.h"
+#include "engine/ui/UiFocus.h"
 
 namespace engine {
 
@@ -20,16 +22,16 @@ class UiButton;
 // What a pointer did to a button, as the UI took it.
 enum class ButtonTouch { Down, UpOver, UpElsewhere };
 
-// The screen-space UI: hands this frame's pointer events to the controls under them (at the
-// start of each frame) and draws every canvas over the world.
+// The screen-space UI: hands this frame's pointer events to the controls under them and moves
+// the keyboard's and gamepad's focus (at the start of each frame, in that order), and draws
+// every canvas over the world, lighting the button under the mouse and the one with the focus.
 //
-// Pointers go to the topmost raycast target: later canvases (by sorting order) first, and
-// within a canvas later siblings and children before what they draw over. Raycast targets are
-// active UiImages and UiTexts with raycastTarget, anything with a UiButton or Joystick, and a
-// canvas with blocksInput (under all of its own elements).
+// Pointers go to the topmost raycast target (UiHitTest): later canvases (by sorting order)
+// first, and within a canvas later siblings and children before what they draw over.
 // The nearest button or joystick at or above the hit element takes the pointer until it comes
 // up; when there is none, or the button is not interactable, the press is swallowed, which is
 // how a full-screen image, or a blocking canvas sorted above the rest, makes a modal overlay.
+// The focus (UiFocus) keeps to the buttons a pointer could press, so the same overlay holds it.
 class UiSystem {
 public:
     explicit UiSystem(SceneTree& tree);
@@ -44,6 +46,8 @@ public:
     // The topmost raycast target at a screen point, or null: lets the game tell taps on the UI
     // from taps on the world.
     SceneObject* TopmostAt(Vec2 screen);
+    // The button with the focus while it shows, or null.
+    UiButton* FocusedButton();
     // A UI control holds this pointer.
     bool IsCaptured(int pointer) const { return captures_.contains(pointer); }
 
@@ -63,13 +67,8 @@ public:
     // over: it came up on the button, which clicks it. False when the pointer holds no button.
     bool ReleaseButton(int pointer, bool over);
 
-    struct Element {
-        SceneObject* object;
-        RectF rect;   // screen pixels
-        float scale;  // of its canvas
-    };
     // Every active UI object in drawing order, laid out for a screen of that size.
-    std::vector<Element> Layout(SizeI screen);
+    UiLayout Layout(SizeI screen);
 
 private:
     struct Capture {
@@ -86,7 +85,8 @@ private:
     // screen: where it came up; nullopt when the up was lost.
     void PointerUp(int pointer, std::optional<Vec2> screen);
     // The button or joystick the hit element belongs to; empty capture when the hit is swallowed.
-    Capture ControlAt(Vec2 screen, SceneObject** hit = nullptr);
+    Capture ControlAt(Vec2 screen);
+    SizeI ScreenSize() const;
 
     SceneTree& tree_;
     int hook_;
@@ -94,6 +94,7 @@ private:
     ComponentsInSceneOrder<Canvas> canvases_;
     ButtonTouchWatcher touchWatcher_;
     std::function<void()> resolvedPointers_;
+    UiFocus focus_;
 };
 
 }  // namespace engine

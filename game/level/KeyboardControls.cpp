@@ -10,6 +10,8 @@ namespace {
 
 constexpr const char* kRunLeft = "RunLeft";
 constexpr const char* kRunRight = "RunRight";
+constexpr const char* kSubmit = "Submit";
+constexpr const char* kJumpKey = "Space";
 
 }  // namespace
 
@@ -17,6 +19,10 @@ void KeyboardControls::OnStart() {
     engine::Input& input = Subsystem<engine::Input>();
     input.Bind(kRunLeft, {"Left", "A"});
     input.Bind(kRunRight, {"Right", "D"});
+    menuSubmitKeys_ = input.KeysOf(kSubmit);
+    std::vector<std::string> levelSubmitKeys = menuSubmitKeys_;
+    std::erase(levelSubmitKeys, kJumpKey);
+    input.Bind(kSubmit, std::move(levelSubmitKeys));
     if (UI* found = tree().FindFirst<UI>()) ui_ = found;
 }
 
@@ -30,6 +36,10 @@ void KeyboardControls::OnFrame() {
     if (!ui_) return;
     if (input.GetButtonDown("Attack")) ui_->AttacktButtonUI();
     if (input.GetButtonDown("Pause")) ui_->PauseButtonUI();
+}
+
+void KeyboardControls::OnDestroy() {
+    if (!menuSubmitKeys_.empty()) Subsystem<engine::Input>().Bind(kSubmit, menuSubmitKeys_);
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@ void DamagedSaveNotice::Describe(engine::TypeBuilder<DamagedSaveNotice>& type) {
 }
 
 void DamagedSaveNotice::OnStart() {
+    audioSource = GetComponent<engine::AudioSource>();
     // The store moved the damaged file aside when the game opened it.
     const std::string& kept = Subsystem<engine::PreferencesStore>().MovedAsideTo();
     if (kept.empty() || told) return;
@@ -26,6 +27,7 @@ void DamagedSaveNotice::OnStart() {
 }
 
 void DamagedSaveNotice::Close() {
+    if (audioSource) audioSource->Play();
     if (window) window->SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Ref.h"
@@ -10,7 +11,8 @@
 namespace game {
 
 // Tells the player, once a run, that the save could not be read and under which name it was
-// kept: the first menu that holds this shows its window with the message; Close hides it.
+// kept: the first menu that holds this shows its window with the message; Close hides it, with
+// the click of the audio source on its own object, as every menu button clicks.
 class DamagedSaveNotice : public engine::Behaviour {
 public:
     static constexpr const char* kTypeName = "DamagedSaveNotice";
@@ -26,6 +28,9 @@ public:
     void Close();
 
     void OnStart() override;
+
+private:
+    engine::Ref<engine::AudioSource> audioSource;
 };
 
 }  // namespace game

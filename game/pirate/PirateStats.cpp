@@ -1,7 +1,5 @@
 #include "game/pirate/PirateStats.h"
 
-#include <algorithm>
-
 #include "engine/data/FieldTraits.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/runtime/Engine.h"
@@ -38,7 +36,7 @@ void PirateStats::AddUpgrades() {
     // Each stat still holds the template's base value, which sets what its upgrades add.
     auto bought = [&](PirateStat stat, float base) {
         const int saved = prefs.GetInt(SavedKeys::UpgradeSum(pirate->number, static_cast<int>(stat)));
-        return static_cast<float>(std::clamp(saved, 0, FullUpgradeSum(stat, base)));
+        return static_cast<float>(PlayableUpgradeSum(stat, base, saved));
     };
     maxHealth += bought(PirateStat::Health, maxHealth);
     damage += bought(PirateStat::Damage, damage);

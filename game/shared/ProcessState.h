@@ -56,6 +56,9 @@ struct ProcessState {
     std::string interstitialUnit;
     std::string rewardedUnit;
 
+    // StorePage: the game's page in the store, where the rating prompt sends the player.
+    std::string storePage;
+
     static ProcessState& Current();
     // Back to how a fresh process starts: the game calls it at start, every game test before
     // it runs.

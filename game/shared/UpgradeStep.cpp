@@ -27,10 +27,14 @@ int UpgradeStep(PirateStat stat, float base) {
     const float step = engine::RoundHalfToEven(RawStep(stat, base));
     // A base no pirate has (negative, huge) must not give a step that is not a number or that
     // overflows its full sum.
-    if (!(step > 0.0f)) return 0;
+    if (!(step >= 1.0f)) return 1;
     return static_cast<int>(std::min<double>(step, std::numeric_limits<int>::max() / kUpgradesPerStat));
 }
 
 int FullUpgradeSum(PirateStat stat, float base) { return kUpgradesPerStat * UpgradeStep(stat, base); }
+
+int PlayableUpgradeSum(PirateStat stat, float base, int saved) {
+    return std::clamp(saved, 0, FullUpgradeSum(stat, base));
+}
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "../game/GameTest.h"
 #include "app/demo/DemoBehaviours.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ContentRegistration.h"
 #include "engine/content/GameConfig.h"
@@ -24,9 +25,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/system/AudioClip.h"
+#include "engine/system/AudioDevice.h"
 #include "engine/system/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
 #include "game/GameComponents.h"
 #include "game/enemies/Skeleton.h"
@@ -34,6 +37,7 @@
 #include "game/level/End.h"
 #include "game/level/UI.h"
 #include "game/meta/LangManager.h"
+#include "game/pirate/Pirate.h"
 #include "game/services/AdIds.h"
 #include "game/services/GPGSIds.h"
 #include "game/services/GPS.h"
@@ -438,12 +442,139 @@ TEST_F(ShippedMainMenu, TellsOnceUnderWhichNameADamagedSaveWasKept) {
         ASSERT_NE(ok, nullptr);
         ok->Click();
         EXPECT_FALSE(noticeShows());
+        EXPECT_TRUE(object("DamagedSaveNotice")->GetComponent<AudioSource>()->isPlaying()) << "its click";
         // Once a run: the menu shown again says nothing more.
         showMenu();
         EXPECT_FALSE(noticeShows());
     }
     engine.SetPreferences(std::make_unique<PreferencesStore>(":memory:"));
     std::filesystem::remove_all(dir);
+}
+
+// ---- The menus of a level, by the keys -----------------------------------------------------
+
+// Writes down each sound that starts and each that is cut off, while it is the engine's device.
+class CountingAudio final : public AudioDevice {
+public:
+    explicit CountingAudio(Engine& engine) : engine_(engine) { engine_.SetAudioDevice(this); }
+    ~CountingAudio() override { engine_.SetAudioDevice(nullptr); }
+    CountingAudio(const CountingAudio&) = delete;
+    CountingAudio& operator=(const CountingAudio&) = delete;
+
+    std::vector<std::string> calls;
+    int Play(const std::shared_ptr<const AudioClip>& clip, float, bool) override {
+        calls.push_back("play " + clip->name);
+        return static_cast<int>(calls.size());
+    }
+    void Stop(int) override { calls.push_back("stop"); }
+    void SetVolume(int, float) override {}
+
+private:
+    Engine& engine_;
+};
+
+using ShippedLevelMenus = ShippedFile;
+
+// Every button of the pause, win and lose menus, reached by the arrows and pressed with Enter
+// (or the window's back button, with Escape), does what a tap does and clicks as its operation
+// says: all but Next, whose operation plays none. A click heard as its button loads a scene
+// plays out.
+TEST_F(ShippedLevelMenus, EveryButtonWorksByKeysAndClicksAsItsOperationSays) {
+    struct Case {
+        const char* menu;
+        const char* button;
+        const char* key;
+        bool clicks;
+        const char* scene;  // where it leads; the level itself when it stays
+    };
+    const Case cases[] = {
+        {"PauseMenu", "ResumeButton", "Return", true, "map0"},
+        {"PauseMenu", "ResumeButton", "Escape", true, "map0"},
+        {"PauseMenu", "PauseRestartButton", "Return", true, "map0"},
+        {"PauseMenu", "PauseExitButton", "Return", true, "main"},
+        {"WinMenu", "NextButton", "Return", false, "map1"},
+        {"WinMenu", "WinRestartButton", "Return", true, "map0"},
+        {"WinMenu", "WinExitButton", "Return", true, "main"},
+        {"WinMenu", "WinExitButton", "Escape", true, "main"},
+        {"LoseMenu", "LoseRestartButton", "PadA", true, "map0"},
+        {"LoseMenu", "LoseExitButton", "Return", true, "main"},
+        {"LoseMenu", "LoseExitButton", "PadB", true, "main"},
+    };
+    CountingAudio audio(engine);
+    engine.device().online = false;  // no ad over the next run
+    HeadlessDriver driver(engine);
+    auto tap = [&](const char* key) {
+        engine.input().SetKey(key, true);
+        driver.RunFrames(1);
+        engine.input().SetKey(key, false);
+    };
+    auto focused = [&] {
+        const UiButton* button = engine.ui().FocusedButton();
+        return button ? button->object().name() : std::string();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " by " + c.key);
+        engine.LoadSceneNow("map0");
+        driver.RunFrames(2);
+        game::UI& hud = *engine.FindFirst<game::UI>();
+        if (std::string(c.menu) == "PauseMenu") {
+            tap("Escape");
+        } else {
+            tap("Right");  // a keyboard player
+            if (std::string(c.menu) == "WinMenu") hud.ShowWinMenu(3);
+            if (std::string(c.menu) == "LoseMenu") hud.ShowLoseMenu();
+        }
+        driver.RunFrames(6);  // the pause's own click has rung out
+        ASSERT_TRUE(engine.FindObject(c.menu));
+        if (std::string(c.key) != "Escape" && std::string(c.key) != "PadB")
+            for (int moves = 0; moves < 4 && focused() != c.button; ++moves) tap(moves % 2 ? "Right" : "Down");
+        if (std::string(c.key) == "Escape" || std::string(c.key) == "PadB") {
+            ASSERT_NE(focused(), "") << "the focus shows in the menu";
+        } else {
+            ASSERT_EQ(focused(), c.button);
+        }
+        audio.calls.clear();
+        tap(c.key);
+        driver.RunFrames(1);
+        EXPECT_EQ(audio.calls, c.clicks ? std::vector<std::string>{"play ui_click"} : std::vector<std::string>{});
+        EXPECT_EQ(engine.activeSceneName(), c.scene);
+        EXPECT_EQ(engine.FindObject(c.menu), nullptr) << "the menu is gone";
+        EXPECT_FLOAT_EQ(engine.time().timeScale(), 1.0f);
+    }
+}
+
+// A won level plays on under its menu: there Space is still the pirate's jump, and Enter presses
+// the menu's button. Out of the level, Space presses buttons again.
+TEST_F(ShippedLevelMenus, SpaceStaysTheJumpUnderALevelsMenuAndPressesInTheMainMenu) {
+    engine.device().online = false;
+    HeadlessDriver driver(engine);
+    auto tap = [&](const char* key) {
+        engine.input().SetKey(key, true);
+        driver.RunFrames(1);
+        engine.input().SetKey(key, false);
+    };
+    engine.LoadSceneNow("map0");
+    driver.RunFrames(30);  // landed
+    tap("Right");
+    engine.FindFirst<game::UI>()->ShowWinMenu(3);
+    driver.RunFrames(2);
+    ASSERT_NE(engine.ui().FocusedButton(), nullptr);
+    ASSERT_EQ(engine.ui().FocusedButton()->object().name(), "NextButton");
+    const float ground = engine.FindFirst<game::Pirate>()->transform().position().y;
+    tap("Space");
+    driver.RunFrames(10);
+    EXPECT_GT(engine.FindFirst<game::Pirate>()->transform().position().y, ground + 0.5f) << "he jumped";
+    EXPECT_EQ(engine.activeSceneName(), "map0");
+    ASSERT_TRUE(engine.FindObject("WinMenu"));
+
+    // Today's reward was offered, so the menu itself has the focus; Play leads to the world map.
+    engine.prefs().SetInt("yesterday", engine.device().dayOfMonth);
+    engine.RegisterScene("levels", [](SceneTree&) {});
+    engine.LoadSceneNow("main");
+    driver.RunFrames(2);
+    tap("Space");
+    driver.RunFrames(1);
+    EXPECT_EQ(engine.activeSceneName(), "levels") << "Space pressed Play";
 }
 
 // ---- The tutorial panel --------------------------------------------------------------------
@@ -474,6 +605,46 @@ TEST_F(ShippedTutorial, HintsFitTheirLabelOnEveryScreen) {
             EXPECT_LE(whole.x + whole.w, static_cast<float>(screen.w));
         }
         driver.RunSeconds(2.1);
+    }
+}
+
+// ---- The menus' windows --------------------------------------------------------------------
+
+using ShippedWindow = ShippedFile;
+
+// Every label of a window the menus place, on a device of each of the game's languages, stays
+// inside its box and on the screen, from a small landscape screen to an upright phone.
+TEST_P(ShippedWindow, EveryLabelFitsItsBoxInEveryLanguageOnEveryScreen) {
+    const std::string window = GetParam();
+    engine.RegisterScene("window", [&window](SceneTree& tree) { tree.Instantiate(*tree.FindTemplate(window), {}); });
+    for (const char* language : {"en", "ru", "pt"}) {
+        game::ProcessState::Reset();  // the language is read once a process
+        game::GPS::Bind(&engine);
+        game::LangManager::Bind(&engine.device());
+        engine.device().language = language;
+        engine.LoadSceneNow("window");
+        // Labels are translated when their window first shows.
+        engine.VisitObjects([](SceneObject& object) { object.SetActive(true); });
+        const std::vector<UiText*> labels = engine.FindAll<UiText>(true);
+        ASSERT_FALSE(labels.empty());
+        for (SizeI screen : {SizeI{960, 640}, SizeI{480, 320}, SizeI{1280, 720}, SizeI{2400, 1080}, SizeI{1024, 768},
+                             SizeI{720, 1280}, SizeI{1080, 2400}}) {
+            for (UiText* label : labels) {
+                SCOPED_TRACE(std::string(language) + " " + std::to_string(screen.w) + "x" + std::to_string(screen.h) +
+                             " " + label->object().name() + ": " + label->text);
+                const RectF box = UiRectOf(label->object(), screen);
+                const float scale = UiScaleOf(label->object(), screen);
+                const Texture* glyphs = label->Rendered(static_cast<int>(std::lround(static_cast<float>(label->fontSize) * scale)),
+                                                        label->wrap ? static_cast<int>(box.w) : 0);
+                ASSERT_NE(glyphs, nullptr);
+                EXPECT_LE(static_cast<float>(glyphs->width()), box.w);
+                EXPECT_LE(static_cast<float>(glyphs->height()), box.h);
+                EXPECT_GE(box.x, 0.0f);
+                EXPECT_GE(box.y, 0.0f);
+                EXPECT_LE(box.x + box.w, static_cast<float>(screen.w));
+                EXPECT_LE(box.y + box.h, static_cast<float>(screen.h));
+            }
+        }
     }
 }
 
@@ -530,6 +701,7 @@ std::vector<std::string> Levels() {
     return levels;
 }
 INSTANTIATE_TEST_SUITE_P(Content, ShippedLevel, ::testing::ValuesIn(Levels()), Named);
+INSTANTIATE_TEST_SUITE_P(Content, ShippedWindow, ::testing::Values("StoreWindow", "DailyRewardWindow"), Named);
 INSTANTIATE_TEST_SUITE_P(Content, ShippedTemplate,
                          ::testing::ValuesIn(ContentLibrary(ContentRoot()).Names("templates")), Named);
 

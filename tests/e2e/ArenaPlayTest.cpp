@@ -13,18 +13,19 @@ std::string Swings(int count) {
     return script;
 }
 
-// From the stand-in menu into the beach arena: cut down the opening skeleton by the spawner,
+// In the beach arena: cut down the opening skeleton by the spawner,
 // trade blows with the replacement that climbs out five seconds later, drink the first bottle
 // dropped at the crate, then stand by the skeleton until it wins. The run pays its one wave.
-TEST_F(ScriptedPlay, ABeachArenaRunFromTheMenuEndsInTheWinMenuWithItsWave) {
-    RunResult run = Play("click BeachArenaButton\nframes 2\nteleport 26.6 2\nframes 20\n" + Swings(8) + "dump\n" +
+TEST_F(ScriptedPlay, ABeachArenaRunEndsInTheWinMenuWithItsWave) {
+    RunResult run = Play("teleport 26.6 2\nframes 20\n" + Swings(8) + "dump\n" +
                          "wait 5.2\n" + Swings(3) + "dump\n" + "teleport RumPoint\nframes 10\ndump\n" +
-                         "teleport @Skeleton\nwait 45\ndump\n");
+                         "teleport @Skeleton\nwait 45\ndump\n",
+                         "--scene map24");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
     auto scenes = Records(run, "scene");
-    ASSERT_EQ(scenes.size(), 2u);
-    EXPECT_EQ(scenes[1]["name"], "map24");
+    ASSERT_EQ(scenes.size(), 1u);
+    EXPECT_EQ(scenes[0]["name"], "map24");
 
     auto states = Records(run, "state");
     ASSERT_EQ(states.size(), 4u);

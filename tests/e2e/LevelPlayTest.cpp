@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include "e2e/ScriptedRun.h"
@@ -15,7 +16,7 @@ std::string RunRightAndJump(int taps) {
 }
 
 TEST_F(ScriptedPlay, AFreshPlayerRunsMapZeroByTouchToTheFlagAndGoesOn) {
-    RunResult run = Play("click PlayButton\nframes 2\n" + RunRightAndJump(48) + "dump\nclick NextButton\nframes 2\ndump\n",
+    RunResult run = Play("load map0\nframes 2\n" + RunRightAndJump(80) + "dump\nclick NextButton\nframes 2\ndump\n",
                          "--scene main");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 
@@ -38,8 +39,9 @@ TEST_F(ScriptedPlay, AFreshPlayerRunsMapZeroByTouchToTheFlagAndGoesOn) {
     EXPECT_TRUE(reported) << "the first win reports the new highest level";
 }
 
+// The cave's rocks are steered around as its replay steers, with the arrow keys.
 TEST_F(ScriptedPlay, TheShipLevelIsFloatedToItsFinish) {
-    RunResult run = Play("axis Horizontal 1\nwait 10\naxis Horizontal 0\ndump\n", "--scene map2");
+    RunResult run = Play(ReadFile(std::filesystem::path(CUTLASS_REPLAYS) / "map2.script") + "dump\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     nlohmann::json state = LastState(run);
     EXPECT_TRUE(Shows(state, "HUD", "ShipPanel"));
@@ -59,7 +61,7 @@ std::string RunRightAndJumpByKeys(int jumps) {
 
 TEST_F(ScriptedPlay, ProgressSurvivesARestart) {
     prefs_ = (dir_ / "progress.sqlite").string();
-    RunResult won = Play("load map0\nframes 2\n" + RunRightAndJumpByKeys(48) + "dump\n");
+    RunResult won = Play("load map0\nframes 2\n" + RunRightAndJumpByKeys(80) + "dump\n");
     ASSERT_EQ(won.exitCode, 0) << won.errors;
     ASSERT_TRUE(Shows(LastState(won), "HUD", "WinMenu"));
 

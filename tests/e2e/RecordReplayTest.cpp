@@ -55,14 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "pointer 1 up RightButton\nframes 5\ndump\n",
                     {"scene map1", "seed 7", "language en", "prefs :memory:", "pointer 1 down RightButton",
                      "pointer 2 up JumpButton", "pointer 3 off AttackButton"}},
-        // The menu's button leads into map0, a load into map1; the run starts from a save.
+        // The menu's buttons, then loads into map0 and map1; the run starts from a save.
         RecordedRun{"FromTheMenuIntoTheLevels", "pref cash 40\npref countUnlockedLevels 1\n",
                     "--scene main --day 3 --offline --size 480x320",
                     "frames 2\npointer 0 down PlayButton\nframes 2\npointer 0 up PlayButton\nframes 3\n"
+                    "pointer 0 down NextButton\nframes 2\npointer 0 up NextButton\nframes 3\nload map0\nframes 2\n"
                     "key RunRight down\nwait 1\nkey RunRight up\ndump\n"
                     "load map1\nframes 3\nteleport 6.2 2\nframes 20\nclick AttackButton\nwait 0.6\ndump\n",
                     {"scene main", "day 3", "offline", "size 480x320", "saved cash 40", "saved countUnlockedLevels 1",
-                     "pointer 0 up PlayButton", "input Right down", "load map1", "teleport 6.2 2",
+                     "pointer 0 up PlayButton", "pointer 0 up NextButton", "input Right down", "load map1", "teleport 6.2 2",
                      "click AttackButton"}},
         // The ship answers every axis; keys may have names a script must quote.
         RecordedRun{"KeysPadAndJoystickSteerTheShip", nullptr, "--scene map2",
@@ -71,7 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "input \"#\" down\ninput \"\\\"\" down\ninput \"\" down\nkey Jump down\nframes 1\nkey Jump up\n"
                     "axis Horizontal 0.3333\nwait 0.5\ndump\n",
                     {"input Right down", "pad LeftX 0.5", "stick Horizontal -0.75", "input \"#\" down",
-                     "input \"\\\"\" down", "input \"\" down", "input Space down", "axis Horizontal 0.3333"}}),
+                     "input \"\\\"\" down", "input \"\" down", "input Space down", "axis Horizontal 0.3333"}},
+        // The menus by keys: what the focus does is played again from the keys alone.
+        RecordedRun{"KeysWorkTheMenus", nullptr, "--scene main",
+                    "frames 2\ninput Return down\nframes 1\ninput Return up\nframes 1\n"
+                    "input Return down\nframes 1\ninput Return up\nframes 5\n"
+                    "input Escape down\nframes 1\ninput Escape up\nframes 1\ninput Down down\nframes 1\n"
+                    "input Down up\nframes 1\ninput Return down\nframes 1\ninput Return up\nframes 3\ndump\n",
+                    {"input Return down", "input Escape down", "input Down up"}}),
     [](const ::testing::TestParamInfo<RecordedRun>& run) { return run.param.name; });
 
 // A pointer line takes the UI's way: the pause button held and let go off it is not clicked,

@@ -249,4 +249,25 @@ TEST_F(AudioTest, VoicesThatEndedOrNeverStartedAreLeftAlone) {
               device.Take());
 }
 
+// A menu button that leads to another scene clicks and asks for the load in one frame; the click
+// must not end with the scene it was played in. A loop, and a sound stopped by hand, still end.
+TEST_F(AudioTest, AOneShotPlaysOutWhenItsSceneGivesWayAndALoopEndsWithIt) {
+    engine.SetAudioDevice(&device);
+    engine.RegisterScene("harbour", [this](engine::SceneTree& e) {
+        auto& click = e.CreateObject("click").AddComponent<AudioSource>();
+        click.SetClip(halfSecond);
+        auto& shanty = e.CreateObject("shanty").AddComponent<AudioSource>();
+        shanty.SetClip(oneSecond);
+        shanty.loop = true;
+    });
+    engine.RegisterScene("tavern", [](engine::SceneTree&) {});
+    engine.LoadSceneNow("harbour");
+    engine.FindObject("shanty")->GetComponent<AudioSource>()->Play();
+    engine.FindObject("click")->GetComponent<AudioSource>()->Play();
+    engine.LoadScene("tavern");
+    RunFrames(1);
+    EXPECT_EQ((std::vector<std::string>{"Play cannon 1.00 loop -> 1", "Play splash 1.00 once -> 2", "Stop 1"}),
+              device.Take());
+}
+
 }  // namespace

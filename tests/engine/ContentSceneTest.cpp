@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/content/ContentLibrary.h"
@@ -10,6 +12,7 @@
 #include "engine/math/Gradient.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/UiButton.h"
 
 namespace engine {
 namespace {
@@ -26,7 +29,11 @@ public:
             .Field("look", &Deckhand::look)
             .Field("moves", &Deckhand::moves)
             .Field("crew", &Deckhand::crew)
-            .Operation("Salute", &Deckhand::Salute);
+            .Operation("Salute", &Deckhand::Salute)
+            .Operation("Hoist", &Deckhand::Hoist)
+            .Operation("Haul", &Deckhand::Haul)
+            .Operation("Hail", &Deckhand::Hail)
+            .Operation("Board", &Deckhand::Board);
     }
     float strength = 1.0f;
     Ref<SceneObject> mate;
@@ -37,6 +44,12 @@ public:
     std::shared_ptr<const AnimatorController> moves;
     std::vector<Ref<SceneObject>> crew;
     void Salute() {}
+    // What the bound buttons handed over, in order.
+    void Hoist(bool up) { heard.push_back(up ? "hoist up" : "hoist down"); }
+    void Haul(int rope) { heard.push_back("haul " + std::to_string(rope)); }
+    void Hail(const std::string& ship) { heard.push_back("hail " + ship); }
+    void Board(Ref<SceneObject> ship) { heard.push_back(ship ? "board " + ship->name() : "board nothing"); }
+    std::vector<std::string> heard;
 
     float strengthAtCreate = 0.0f;
     void OnCreate() override { strengthAtCreate = strength; }
@@ -240,6 +253,27 @@ TEST_F(ContentSceneTest, NamesAreCheckedAgainstTheWholeFile) {
     EXPECT_EQ(crate->crew[1].Get(), engine_.FindTemplate("Skeleton"));
 }
 
+TEST_F(ContentSceneTest, ButtonsHandTheOperationTheArgumentTheirBindingGives) {
+    Write("templates/Deck.json", R"({"object": {"name": "Deck", "components": [{"type": "Deckhand"}],
+        "children": [{"name": "Mast"}, {"name": "Orders", "components": [{"type": "UiButton", "onClickBindings": [
+            {"target": {"object": "Deck"}, "operation": "Salute"},
+            {"target": {"object": "Deck"}, "operation": "Hoist", "argument": false},
+            {"target": {"object": "Deck"}, "operation": "Haul", "argument": -3},
+            {"target": {"object": "Deck"}, "operation": "Hail", "argument": "https://example.org/ahoy"},
+            {"target": {"object": "Deck"}, "operation": "Board", "argument": {"object": "Deck/Mast"}}]}]}]}})");
+    Write("scenes/fleet.json", R"({"objects": [{"template": "Deck", "name": "Bow"}, {"template": "Deck", "name": "Stern"}]})");
+    Register();
+    engine_.LoadSceneNow("fleet");
+    SceneObject& stern = *engine_.FindObject("Stern");
+    stern.children()[1]->GetComponent<UiButton>()->Click();
+    // Each copy's button hands over the copy's own object.
+    EXPECT_EQ(stern.GetComponent<Deckhand>()->heard,
+              (std::vector<std::string>{"hoist down", "haul -3", "hail https://example.org/ahoy", "board Mast"}));
+    EXPECT_TRUE(engine_.FindObject("Bow")->GetComponent<Deckhand>()->heard.empty());
+    const UiBinding& board = stern.children()[1]->GetComponent<UiButton>()->onClickBindings[4];
+    EXPECT_EQ(std::get<Ref<SceneObject>>(board.argument).Get(), stern.children()[0].get());
+}
+
 TEST_F(ContentSceneTest, AFailedSceneLoadIsThrownOutOfTheFrame) {
     Write("scenes/broken.json", R"({"objects": [{"name": "A", "nonsense": 1}]})");
     Register();
@@ -323,6 +357,25 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{"ButtonOperationInATemplate", "{\"objects\": [{\"template\": \"Hailer\"}]}",
                     "templates/Hailer.json:2:90: UiButton.onClickBindings: no behaviour on \"Hailer\" has the operation "
                     "\"Salut\"; did you mean Salute?"},
+        BrokenScene{"ButtonArgumentOfTheWrongKind",
+                    "{\"objects\": [\n  {\"name\": \"A\", \"components\": [{\"type\": \"Deckhand\"}, {\"type\": \"UiButton\",\n"
+                    "    \"onClickBindings\": [{\"target\": {\"object\": \"A\"}, \"operation\": \"Haul\", \"argument\": true}]}]}]}",
+                    "scenes/broken.json:3:66: UiButton.onClickBindings: the operation \"Haul\" on \"A\" takes an integer "
+                    "as its \"argument\", not true or false"},
+        BrokenScene{"ButtonArgumentMissing",
+                    "{\"objects\": [\n  {\"name\": \"A\", \"components\": [{\"type\": \"Deckhand\"}, {\"type\": \"UiButton\",\n"
+                    "    \"onClickBindings\": [{\"target\": {\"object\": \"A\"}, \"operation\": \"Board\"}]}]}]}",
+                    "scenes/broken.json:3:66: UiButton.onClickBindings: the operation \"Board\" on \"A\" takes an object "
+                    "as its \"argument\", not nothing"},
+        BrokenScene{"ButtonArgumentGivenToAnOperationWithoutOne",
+                    "{\"objects\": [\n  {\"name\": \"A\", \"components\": [{\"type\": \"Deckhand\"}, {\"type\": \"UiButton\",\n"
+                    "    \"onClickBindings\": [{\"target\": {\"object\": \"A\"}, \"operation\": \"Salute\", \"argument\": 2}]}]}]}",
+                    "scenes/broken.json:3:66: UiButton.onClickBindings: the operation \"Salute\" on \"A\" takes nothing "
+                    "as its \"argument\", not an integer"},
+        BrokenScene{"ButtonArgumentNoKindOfValue",
+                    "{\"objects\": [\n  {\"name\": \"A\", \"components\": [{\"type\": \"Deckhand\"}, {\"type\": \"UiButton\",\n"
+                    "    \"onClickBindings\": [{\"target\": {\"object\": \"A\"}, \"operation\": \"Haul\", \"argument\": 2.5}]}]}]}",
+                    "scenes/broken.json:3:86: UiButton.onClickBindings: expected an argument: true or false, an integer"},
         BrokenScene{"BindingWithoutTarget",
                     "{\"objects\": [\n  {\"name\": \"A\", \"components\": [{\"type\": \"UiButton\", \"onPressBindings\": [\n"
                     "    {\"operation\": \"Salute\"}]}]}]}",

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/platform/SdlWindowFrontEnd.h"
 #include "engine/runtime/Engine.h"
@@ -97,6 +98,48 @@ TEST_F(RefusedFullScreen, LeavesDrawingLayoutAndPointersAtTheWindowsRealSize) {
     EXPECT_NE(window.screenSize(), (SizeI{960, 640}));
     Settle();
     EXPECT_EQ(window.screenSize(), (SizeI{960, 640}));
+}
+
+// What the menus need from the window: where the mouse is with no button held, and the pad's
+// buttons by name.
+class WindowInput : public ::testing::Test, private OffscreenDisplay {
+protected:
+    void Pump() { ASSERT_TRUE(window.PumpEvents(engine)); }
+
+    engine::SdlWindowFrontEnd window{{960, 640}, "test", [] { return SizeI{960, 640}; }};
+    engine::Engine engine;
+};
+
+TEST_F(WindowInput, HoversAndPadButtonsReachTheInput) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 300;
+    motion.motion.y = 200;
+    Push(motion);
+    Pump();
+    ASSERT_TRUE(engine.input().mousePosition().has_value());
+    EXPECT_NEAR(engine.input().mousePosition()->x, 300.0f, 1.0f);
+    EXPECT_NEAR(engine.input().mousePosition()->y, 200.0f, 1.0f);
+    EXPECT_TRUE(engine.input().pointerEvents().empty()) << "a hover presses nothing";
+
+    SDL_Event left{};
+    left.type = SDL_WINDOWEVENT;
+    left.window.event = SDL_WINDOWEVENT_LEAVE;
+    Push(left);
+    Pump();
+    EXPECT_FALSE(engine.input().mousePosition().has_value());
+
+    for (auto [button, name] : {std::pair{SDL_CONTROLLER_BUTTON_A, "PadA"}, std::pair{SDL_CONTROLLER_BUTTON_B, "PadB"},
+                                std::pair{SDL_CONTROLLER_BUTTON_BACK, "PadBack"},
+                                std::pair{SDL_CONTROLLER_BUTTON_DPAD_UP, "Up"}}) {
+        SCOPED_TRACE(name);
+        SDL_Event pad{};
+        pad.type = SDL_CONTROLLERBUTTONDOWN;
+        pad.cbutton.button = static_cast<Uint8>(button);
+        Push(pad);
+        Pump();
+        EXPECT_TRUE(engine.input().GetButton(name));
+    }
 }
 
 }  // namespace

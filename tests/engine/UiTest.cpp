@@ -323,7 +323,7 @@ TEST(UiLayout, EachLayoutTakesTheCanvasesAsTheyAreThen) {
     UiScreen screen;
     auto laidOut = [&] {
         std::string names;
-        for (const UiSystem::Element& element : screen.ui.Layout({960, 640})) names += element.object->name() + " ";
+        for (const engine::UiElement& element : screen.ui.Layout({960, 640})) names += element.object->name() + " ";
         return names;
     };
     EXPECT_EQ("canvas ", laidOut());
@@ -342,6 +342,27 @@ TEST(UiLayout, EachLayoutTakesTheCanvasesAsTheyAreThen) {
     top.object().SetActive(true);
     top.object().SetParent(&screen.canvas->object());  // drawn with its outer canvas now
     EXPECT_EQ("canvas top badge ", laidOut());
+}
+
+// A layout that needs its width scales by width on a screen too narrow for it, by height on
+// every other.
+TEST(UiLayout, ACanvasThatNeedsItsWidthShrinksOnAnUprightScreen) {
+    UiScreen screen;
+    screen.canvas->referenceWidth = 960;
+    RectTransform& coins = screen.engine.CreateObject("coins", &screen.canvas->object()).AddComponent<RectTransform>();
+    coins.Anchor({1, 1}, {100, 50}, {-10, -10});
+    struct Case {
+        SizeI size;
+        float scale;
+        RectF coins;
+    };
+    for (const Case& c : {Case{{720, 1280}, 0.75f, {637.5f, 7.5f, 75, 37.5f}},
+                          Case{{960, 640}, 1.0f, {850, 10, 100, 50}},
+                          Case{{2400, 1080}, 1.6875f, {2214.375f, 16.875f, 168.75f, 84.375f}}}) {
+        SCOPED_TRACE(std::to_string(c.size.w) + "x" + std::to_string(c.size.h));
+        EXPECT_FLOAT_EQ(UiScaleOf(coins.object(), c.size), c.scale);
+        ExpectRect(c.coins, coins.ScreenRect(c.size));
+    }
 }
 
 TEST(UiLayout, AnchoredCornersAndStretchesFitEachScreenSize) {
@@ -387,7 +408,7 @@ TEST(UiLayout, AnchoredCornersAndStretchesFitEachScreenSize) {
         SCOPED_TRACE(std::to_string(c.size.w) + "x" + std::to_string(c.size.h));
         auto laidOut = screen.ui.Layout(c.size);
         ASSERT_EQ(c.expected.size(), laidOut.size());
-        for (const UiSystem::Element& element : laidOut) {
+        for (const engine::UiElement& element : laidOut) {
             const std::string& name = element.object->name();
             SCOPED_TRACE(name);
             ExpectRect(c.expected.at(name), element.rect);

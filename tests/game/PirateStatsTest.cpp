@@ -71,7 +71,8 @@ TEST_F(PirateStatsTest, ASavedUpgradeSumCountsOnlyUpToFiveUpgradesOfItsStat) {
              Case{PirateStat::Health, 100.0f, kMax, 120.0f},
              Case{PirateStat::Damage, 10.0f, kMax, 20.0f},  // 1.77: 2
              Case{PirateStat::Damage, 10.0f, kMin, 10.0f},
-             Case{PirateStat::Protection, 2.0f, 3, 2.0f},  // 0.5: 0, so upgrades add nothing
+             Case{PirateStat::Protection, 2.0f, 3, 5.0f},  // 0.5 rounds to 0, and an upgrade adds at least 1
+             Case{PirateStat::Protection, 2.0f, 6, 7.0f},
              Case{PirateStat::Protection, 10.0f, kMax, 20.0f},  // 2.5: 2
              Case{PirateStat::SpecialDamage, 20.0f, kMax, 70.0f},  // 10.24: 10
              Case{PirateStat::Luck, 5.0f, kMax, 20.0f},  // 2.58: 3

@@ -178,9 +178,9 @@ TEST_F(TitleMusicTest, EveryButtonClicksFirst) {
     menu().ClickPlayUI();
     driver.RunFrames(1);
     EXPECT_EQ(engine.activeSceneName(), "main");
-    // Each click cuts the one before short; the last goes with its scene.
+    // Each click cuts the one before short; the last plays out over the scene that follows.
     EXPECT_EQ(speakers.Take(), (Heard{"play click", "stop click", "play click", "stop click", "play click",
-                                      "stop click", "play click", "stop click"}));
+                                      "stop click", "play click"}));
 }
 
 }  // namespace
