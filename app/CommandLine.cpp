@@ -57,6 +57,8 @@ const char* Usage() {
            "  --frames N           run N frames, then exit\n"
            "  --watch              read the sources' content/, reloading the scene as a file changes (F5: now)\n"
            "  --screenshot FILE    after the last frame, write a PNG of it\n"
+           "  --verbose            write the log to standard error too (it always goes to the trace, and\n"
+           "                       to cutlass.log beside the player's save)\n"
            "  --help, --version\n";
 }
 
@@ -95,6 +97,7 @@ Options ParseCommandLine(int argc, const char* const* argv) {
         else if (arg == "--frames") options.frames = static_cast<int>(ParseWhole(arg, value(), 0, INT32_MAX));
         else if (arg == "--screenshot") options.screenshot = value();
         else if (arg == "--watch") options.watch = true;
+        else if (arg == "--verbose") options.verbose = true;
         else if (arg == "--help") options.help = true;
         else if (arg == "--version") options.version = true;
         else throw OptionError("unknown option " + std::string(arg));

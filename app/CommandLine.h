@@ -29,6 +29,7 @@ struct Options {
     std::optional<int> day;
     bool offline = false;
     bool watch = false;  // the window reloads the scene when a content file changes
+    bool verbose = false;  // the log goes to standard error as well
     engine::SizeI size{960, 640};
     int frames = -1;  // -1: until the script ends or the player quits
     std::string screenshot;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 
@@ -67,6 +68,16 @@ void RequireWritable(const std::string& path) {
     if (!existed) std::filesystem::remove(path);
 }
 
+std::string LogFilePath() { return (std::filesystem::path(engine::DataDirectory()) / "cutlass.log").string(); }
+
+// Runs follow each other in the log file; this line tells them apart.
+std::string RunOpening(const std::string& contentDirectory) {
+    char started[32];
+    std::time_t now = std::time(nullptr);
+    std::strftime(started, sizeof started, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+    return std::string("--- started ") + started + ", content from " + contentDirectory;
+}
+
 }  // namespace
 
 Session::Session(const Options& options)
@@ -76,6 +87,10 @@ Session::Session(const Options& options)
         script_ = Script::Load(options_.script);
         ScriptHeader::Apply(*script_, options_);
     }
+    engine::Log::SetEchoToStderr(options_.verbose);
+    // Before the store opens, so the log keeps what opening it found.
+    if (!options_.prefs)
+        logFile_ = std::make_unique<engine::LogFile>(LogFilePath(), RunOpening(content_.root().string()));
     // The files the command line names first, so a bad one opens no window.
     if (!options_.screenshot.empty()) OpenNamedBy("--screenshot", [&] { RequireWritable(options_.screenshot); });
     if (!options_.record.empty()) OpenNamedBy("--record", [&] { RequireWritable(options_.record); });
@@ -97,6 +112,7 @@ Session::Session(const Options& options)
         frontEnd_ = std::make_unique<engine::SdlWindowFrontEnd>(options_.size, "Cutlass Coast");
     engine_.SetAudioDevice(&frontEnd_->audio());
     engine_.device().screenSize = frontEnd_->screenSize();
+    engine_.input().SetMode(frontEnd_->firstInputMode());
     drawHook_ = engine_.AddHook(engine::FramePhase::Draw, [this] { frontEnd_->DrawFrame(engine_); });
     engine_.device().SetUrlOpener([this](const std::string& address) { frontEnd_->OpenUrl(address); });
 
@@ -111,7 +127,6 @@ Session::Session(const Options& options)
     game::RegisterGameComponents();
     demo::RegisterDemoComponents();
     engine::RegisterContent(engine_, content_);
-    engine_.SetFallbackScene(kFallbackScene);
     probe_ = MakePlayProbe();
     if (!options_.headless && options_.script.empty())
         reloader_ = std::make_unique<ContentReloader>(engine_, content_, options_.watch);

@@ -11,6 +11,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/platform/FrontEnd.h"
 #include "engine/runtime/Engine.h"
+#include "engine/system/LogFile.h"
 
 namespace app {
 
@@ -23,8 +24,6 @@ class Session final : public ScriptHost {
 public:
     // The scene a run starts in unless --scene names another.
     static constexpr const char* kStartScene = "title";
-    // Where a button that names a missing scene leads.
-    static constexpr const char* kFallbackScene = "main";
 
     // Throws ScriptError for a script that cannot be read or has a bad line.
     explicit Session(const Options& options);
@@ -49,6 +48,8 @@ private:
     bool Step(double realDelta);
 
     Options options_;
+    // Only while the player plays from his own save: runs on another store are tests and tools.
+    std::unique_ptr<engine::LogFile> logFile_;
     std::optional<Script> script_;
     // Before the engine: its scenes and templates read through the library.
     engine::ContentLibrary content_;

@@ -2,6 +2,7 @@
 
 #include "game/enemies/EnemyComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/map/MapComponents.h"
 #include "game/meta/MetaComponents.h"
 #include "game/pirate/PirateComponents.h"
 #include "game/services/ServiceComponents.h"
@@ -15,6 +16,7 @@ void RegisterGameComponents() {
     RegisterEnemyComponents();
     RegisterWorldComponents();
     RegisterMetaComponents();
+    RegisterMapComponents();
     RegisterServiceComponents();
 }
 

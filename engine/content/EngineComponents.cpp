@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TouchControls.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -35,6 +36,7 @@ void RegisterEngineComponents() {
     registry.Register<UiText>();
     registry.Register<UiButton>();
     registry.Register<Joystick>();
+    registry.Register<TouchControls>();
 }
 
 }  // namespace engine

@@ -61,11 +61,6 @@ void SceneTree::LoadScene(const std::string& name) {
         pendingScene_ = name;
         return;
     }
-    if (!fallbackScene_.empty() && HasScene(fallbackScene_)) {
-        Log::Write("There is no scene '" + name + "'; loading '" + fallbackScene_ + "' instead");
-        pendingScene_ = fallbackScene_;
-        return;
-    }
     Log::Write("There is no scene '" + name + "'; staying in '" + sceneName_ + "'");
 }
 

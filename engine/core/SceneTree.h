@@ -59,10 +59,9 @@ public:
     // ---- Scenes
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const;
-    // Takes effect at the end of the current frame. An unknown name logs a line and loads the
-    // fallback scene, or, without one, changes nothing.
+    // Takes effect at the end of the current frame. An unknown name logs a line and changes
+    // nothing.
     void LoadScene(const std::string& name);
-    void SetFallbackScene(std::string name) { fallbackScene_ = std::move(name); }
     // Replaces the scene at once; for front ends before the first frame, and tests.
     void LoadSceneNow(const std::string& name);
     const std::string& activeSceneName() const { return sceneName_; }
@@ -200,7 +199,6 @@ private:
     std::map<std::string, SceneBuilder> sceneBuilders_;
     std::string sceneName_;
     std::string pendingScene_;
-    std::string fallbackScene_;
     bool building_ = false;
     bool replacing_ = false;
     ChildList sceneRoots_;

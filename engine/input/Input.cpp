@@ -49,6 +49,7 @@ void Input::SetKey(std::string_view key, bool down) {
         return;
     }
     if (!held_.insert(name).second) return;  // key repeat
+    mode_ = InputMode::Keys;
     wentDownThisFrame_.insert(name);
     wentDownBeforeStep_.insert(name);
     if (watcher_) watcher_->KeyChanged(key, true);
@@ -64,6 +65,7 @@ bool Input::SetButton(std::string_view button, bool down) {
 void Input::SetGamepadAxis(std::string_view axis, float value) {
     if (ValueIn(gamepadAxes_, axis) == value) return;
     gamepadAxes_[std::string(axis)] = value;
+    if (value != 0.0f) mode_ = InputMode::Keys;
     if (watcher_) watcher_->GamepadAxisChanged(axis, value);
 }
 
@@ -82,12 +84,14 @@ void Input::SetAxisOverride(std::string_view axis, std::optional<float> value) {
 
 void Input::AddPointerEvent(const PointerEvent& event) {
     pointerEvents_.push_back(event);
-    if (event.phase == PointerPhase::Down)
+    if (event.phase == PointerPhase::Down) {
         pointersDown_[event.id] = event.position;
-    else if (event.phase == PointerPhase::Up)
+        NotePointerDown();
+    } else if (event.phase == PointerPhase::Up) {
         pointersDown_.erase(event.id);
-    else if (auto held = pointersDown_.find(event.id); held != pointersDown_.end())
+    } else if (auto held = pointersDown_.find(event.id); held != pointersDown_.end()) {
         held->second = event.position;  // a move without a press (a hover) holds nothing down
+    }
 }
 
 bool Input::AnyKey(std::string_view button, const std::set<std::string, std::less<>>& keys) const {

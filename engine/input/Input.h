@@ -13,6 +13,10 @@ namespace engine {
 
 enum class PointerPhase { Down, Move, Up };
 
+// What the player's hands are on: a touch screen, or keys and a gamepad. The on-screen controls
+// of play show only under touch.
+enum class InputMode { Touch, Keys };
+
 // A touch or the mouse, in screen pixels (origin top-left, y down). The mouse is pointer 0.
 struct PointerEvent {
     int id = 0;
@@ -55,12 +59,19 @@ public:
     bool SetButton(std::string_view button, bool down);
     // Null: nobody is told.
     void SetWatcher(InputWatcher* watcher) { watcher_ = watcher; }
+    // A front end's first guess, before the player has touched anything.
+    void SetMode(InputMode mode) { mode_ = mode; }
+    // A pointer went down, found on screen or resolved to its button (a replay): the on-screen
+    // controls are wanted. The mouse counts: it presses them as a finger does.
+    void NotePointerDown() { mode_ = InputMode::Touch; }
 
     // ---- Read by the game
     bool GetButton(std::string_view button) const;
     // Inside a physics step: the button went down since the previous step, seen by exactly one
     // step. Outside: it went down during this frame.
     bool GetButtonDown(std::string_view button) const;
+    // Touch until a key, a pad button or the stick is used; touch again at the next pointer down.
+    InputMode mode() const { return mode_; }
     // Like GetButtonDown, for one key.
     bool GetKeyDown(std::string_view key) const;
     // Some key or pad button went down during this frame.
@@ -108,6 +119,7 @@ private:
     std::map<int, Vec2> pointersDown_;
     std::optional<Vec2> mousePosition_;
     InputWatcher* watcher_ = nullptr;
+    InputMode mode_ = InputMode::Touch;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/math/Rect.h"
 #include "engine/system/AudioDevice.h"
 
@@ -16,6 +17,8 @@ public:
     virtual ~FrontEnd() = default;
 
     virtual SizeI screenSize() const = 0;
+    // What the player is taken to hold before they touch anything.
+    virtual InputMode firstInputMode() const = 0;
     // Moves pending input into engine.input(); false once the player asked to quit.
     virtual bool PumpEvents(Engine& engine) = 0;
     // Real seconds the next frame covers: a fixed 1/60 headless, the clock in a window.

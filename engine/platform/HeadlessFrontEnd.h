@@ -12,6 +12,8 @@ public:
     explicit HeadlessFrontEnd(SizeI size);
 
     SizeI screenSize() const override { return size_; }
+    // As a phone: scripts and screenshots see the on-screen controls until a key is used.
+    InputMode firstInputMode() const override { return InputMode::Touch; }
     bool PumpEvents(Engine&) override { return true; }
     double NextFrameDelta() override { return HeadlessDriver::kFrameSeconds; }
     void WaitOutFixedFrame() override {}

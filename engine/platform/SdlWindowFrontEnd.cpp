@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/platform/SdlRealWindowSize.h"
@@ -87,6 +88,11 @@ SizeI SdlWindowFrontEnd::screenSize() const {
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {std::max(w, 1), std::max(h, 1)};
+}
+
+InputMode SdlWindowFrontEnd::firstInputMode() const {
+    const std::string_view platform = SDL_GetPlatform();
+    return platform == "Android" || platform == "iOS" ? InputMode::Touch : InputMode::Keys;
 }
 
 void SdlWindowFrontEnd::OpenGamepad(int deviceIndex) {

@@ -34,6 +34,8 @@ public:
     SdlWindowFrontEnd& operator=(const SdlWindowFrontEnd&) = delete;
 
     SizeI screenSize() const override;
+    // Touch on a phone; keys on a desktop, where the first touch or click turns touch on.
+    InputMode firstInputMode() const override;
     bool PumpEvents(Engine& engine) override;
     double NextFrameDelta() override;
     void WaitOutFixedFrame() override;

@@ -1,17 +1,15 @@
 #include "engine/prefs/PreferencesStore.h"
 
 #include "engine/system/Log.h"
+#include "engine/system/Paths.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -178,22 +176,7 @@ int32_t ClampToInt32(int64_t value) {
 
 }  // namespace
 
-std::string PreferencesStore::DefaultPath() {
-    fs::path base;
-    // Relative values are invalid for XDG variables and are ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute()) {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (!home || !*home) {
-            const passwd* user = getpwuid(getuid());
-            home = user ? user->pw_dir : nullptr;
-        }
-        if (!home || !*home) throw std::runtime_error("no home directory to keep saved progress in");
-        base = fs::path(home) / ".local" / "share";
-    }
-    return (base / "cutlass-coast" / "prefs.sqlite").string();
-}
+std::string PreferencesStore::DefaultPath() { return (fs::path(DataDirectory()) / "prefs.sqlite").string(); }
 
 PreferencesStore::PreferencesStore(const std::string& path, Sharing sharing) : path_(path), sharing_(sharing) {
     Open();

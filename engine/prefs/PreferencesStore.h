@@ -25,7 +25,7 @@ class PreferencesStore {
 public:
     using WriteListener = std::function<void(const std::string& key, int32_t value)>;
 
-    // $XDG_DATA_HOME/cutlass-coast/prefs.sqlite, else ~/.local/share/cutlass-coast/prefs.sqlite.
+    // prefs.sqlite in the player's data directory (DataDirectory()).
     static std::string DefaultPath();
 
     // Whether other stores may open the file while this one has it. The game takes its save

@@ -1,13 +1,13 @@
 #include "engine/render/SdlDrawTarget.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <stdexcept>
+#include <vector>
 
+#include "engine/render/PngFile.h"
 #include "engine/system/Log.h"
 
 namespace engine {
@@ -173,13 +173,10 @@ void SaveRendererPng(SDL_Renderer* renderer, const std::string& path) {
     int h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0)
         throw std::runtime_error("cannot read the screen for " + path + ": " + SDL_GetError());
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
-    if (!surface) throw std::runtime_error("cannot make a surface for " + path + ": " + SDL_GetError());
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0)
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0)
         throw std::runtime_error("cannot read the screen for " + path + ": " + SDL_GetError());
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0)
-        throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
+    WritePng(path, {w, h}, pixels.data(), w * 4);
 }
 
 }  // namespace engine

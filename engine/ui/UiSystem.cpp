@@ -9,6 +9,7 @@
 #include "engine/ui/FocusRing.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TouchControls.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiHitTest.h"
 #include "engine/ui/UiImage.h"
@@ -20,9 +21,16 @@ namespace {
 // How much a button lights up under the mouse or the focus.
 constexpr float kLight = 0.18f;
 
+bool ShownFor(const SceneObject& object, InputMode mode) {
+    if (!object.activeSelf()) return false;
+    if (mode == InputMode::Touch) return true;
+    const auto* controls = object.GetComponent<TouchControls>();
+    return !controls || !controls->enabled();
+}
+
 // A canvas covers the screen wherever it sits, at its own scale.
-void LayOut(SceneObject& object, RectF parent, float scale, RectF screen, UiLayout& out) {
-    if (!object.activeSelf()) return;
+void LayOut(SceneObject& object, RectF parent, float scale, RectF screen, InputMode mode, UiLayout& out) {
+    if (!ShownFor(object, mode)) return;
     RectF rect = parent;
     if (const auto* canvas = object.GetComponent<Canvas>()) {
         if (!canvas->isActiveAndEnabled()) return;
@@ -32,7 +40,7 @@ void LayOut(SceneObject& object, RectF parent, float scale, RectF screen, UiLayo
         rect = transform->ScreenRect(parent, scale);
     }
     out.push_back({&object, rect, scale});
-    for (const auto& child : object.children()) LayOut(*child, rect, scale, screen, out);
+    for (const auto& child : object.children()) LayOut(*child, rect, scale, screen, mode, out);
 }
 
 template <class T>
@@ -72,8 +80,9 @@ UiLayout UiSystem::Layout(SizeI screen) {
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 
     RectF whole{0, 0, static_cast<float>(screen.w), static_cast<float>(screen.h)};
+    const InputMode mode = tree_.Subsystem<Input>().mode();
     UiLayout elements;
-    for (Canvas* canvas : canvases) LayOut(canvas->object(), whole, 1.0f, whole, elements);
+    for (Canvas* canvas : canvases) LayOut(canvas->object(), whole, 1.0f, whole, mode, elements);
     return elements;
 }
 
@@ -160,6 +169,7 @@ void UiSystem::PointerDown(int pointer, Vec2 screen) {
 
 bool UiSystem::PressButton(int pointer, UiButton& button) {
     EndLostPress(pointer);
+    tree_.Subsystem<Input>().NotePointerDown();
     if (!button.PointerDown(pointer)) return false;
     focus_.Hide();
     captures_[pointer] = {&button, nullptr};

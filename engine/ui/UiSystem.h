@@ -32,6 +32,8 @@ enum class ButtonTouch { Down, UpOver, UpElsewhere };
 // up; when there is none, or the button is not interactable, the press is swallowed, which is
 // how a full-screen image, or a blocking canvas sorted above the rest, makes a modal overlay.
 // The focus (UiFocus) keeps to the buttons a pointer could press, so the same overlay holds it.
+// On-screen controls of play (TouchControls) are left out of the layout while the input is in
+// keys mode: not drawn, and no pointer meets them.
 class UiSystem {
 public:
     explicit UiSystem(SceneTree& tree);

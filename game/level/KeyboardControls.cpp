@@ -12,6 +12,13 @@ constexpr const char* kRunLeft = "RunLeft";
 constexpr const char* kRunRight = "RunRight";
 constexpr const char* kSubmit = "Submit";
 constexpr const char* kJumpKey = "Space";
+// He has one running speed: the stick runs him once pushed past half way.
+constexpr float kStickRun = 0.5f;
+
+int StickDirection(const engine::Input& input) {
+    const float x = input.GetGamepadAxis("LeftX");
+    return x >= kStickRun ? 1 : x <= -kStickRun ? -1 : 0;
+}
 
 }  // namespace
 
@@ -29,6 +36,7 @@ void KeyboardControls::OnStart() {
 void KeyboardControls::OnFrame() {
     engine::Input& input = Subsystem<engine::Input>();
     int direction = (input.GetButton(kRunRight) ? 1 : 0) - (input.GetButton(kRunLeft) ? 1 : 0);
+    if (direction == 0) direction = StickDirection(input);
     if (direction != heldDirection_) {
         heldDirection_ = direction;
         PirateHandle::horizontal = static_cast<float>(direction);

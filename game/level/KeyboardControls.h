@@ -11,9 +11,9 @@ namespace game {
 
 class UI;
 
-// The keyboard beside the on-screen buttons of a level: arrows or A/D run, J or Ctrl
-// attack, Escape pauses. Jumping needs nothing here: the platformer controller reads the
-// "Jump" button itself. Keys act on change only, so a held on-screen button is not undone
+// The keyboard and gamepad beside the on-screen buttons of a level: arrows, A/D, the d-pad or
+// the stick run, J, Ctrl or the pad's X attack, Escape or Start pauses. Jumping needs nothing
+// here: the platformer controller reads the "Jump" button itself (Space, W, Up or the pad's A). Keys act on change only, so a held on-screen button is not undone
 // by a keyboard left alone. Space stays the pirate's jump while a menu is open over him (a won
 // level plays on under its menu): Enter and the pad's A press the menus' buttons in a level.
 class KeyboardControls : public engine::Behaviour {

@@ -1,6 +1,5 @@
 #include "game/level/LevelController.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -57,8 +56,7 @@ void LevelController::OnStart() {
 void LevelController::LoadSavedProgress() {
     engine::PreferencesStore& prefs = Subsystem<engine::PreferencesStore>();
     Cash = PlayableTotal(prefs.GetInt(SavedKeys::kCash));
-    // Winning the last level unlocks one past it.
-    CountUnlockedLevels = std::clamp(prefs.GetInt(SavedKeys::kCountUnlockedLevels), 0, LevelsCount + 1);
+    CountUnlockedLevels = SavedUnlockedLevels(prefs);
     // A fresh install gets its zeros; a saved value stays as stored, even one play cannot reach.
     for (const char* key : {SavedKeys::kCash, SavedKeys::kCountUnlockedLevels})
         if (!prefs.HasKey(key)) prefs.SetInt(key, 0);

@@ -4,6 +4,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Ref.h"
 #include "game/shared/GameMode.h"
+#include "game/shared/UnlockedLevels.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ public:
     static void Describe(engine::TypeBuilder<LevelController>& type);
 
     // The number of the last level: winning it leads back to the main menu.
-    static constexpr int LevelsCount = 23;
+    static constexpr int LevelsCount = kLastLevel;
 
     GameMode gameMode = GameMode::Platformer;  // overwritten on creation
     int currentLevel = 0;  // a scene setting until a victory reads it from the scene name

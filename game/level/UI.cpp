@@ -24,6 +24,7 @@ void UI::Describe(engine::TypeBuilder<UI>& type) {
         .Field("tutorial", &UI::tutorial)
         .Field("SkeletonHealthBar", &UI::SkeletonHealthBar)
         .Field("pirateContent", &UI::pirateContent)
+        .Field("coinsText", &UI::coinsText)
         .Field("enemyContent", &UI::enemyContent)
         .Operation("HideSkeletonHealthbar", &UI::HideSkeletonHealthbar)
         .Operation("ShowLoseMenu", &UI::ShowLoseMenu)
@@ -66,6 +67,10 @@ void UI::PlayClick() {
 
 void UI::SetPirateHealtbarValue(float value) {
     if (pirateContent) pirateContent->fillAmount = 1.0f - value;
+}
+
+void UI::ShowCoins(int coins) {
+    if (coinsText) coinsText->SetText(std::to_string(coins));
 }
 
 void UI::ShowSkeletonHealthbar(float health) {

@@ -24,6 +24,8 @@ public:
 
     // value: the missing fraction of the pirate's health.
     void SetPirateHealtbarValue(float value);
+    // The coins the pirate carries in this level, beside his health bar.
+    void ShowCoins(int coins);
     // health: the remaining fraction of the skeleton's lives.
     void ShowSkeletonHealthbar(float health);
     void HideSkeletonHealthbar();
@@ -54,6 +56,7 @@ private:
     engine::Ref<engine::SceneObject> loseMenu;
     engine::Ref<engine::SceneObject> SkeletonHealthBar;
     engine::Ref<engine::UiImage> pirateContent;
+    engine::Ref<engine::UiText> coinsText;
     engine::Ref<engine::UiImage> enemyContent;
     engine::Ref<engine::AudioSource> audioSource;
 };

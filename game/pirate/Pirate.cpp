@@ -82,6 +82,7 @@ void Pirate::OnTriggerEnter(engine::Collider& other) {
 
 void Pirate::SetCash(int value) {
     Cash = value;
+    if (ui) ui->ShowCoins(Cash);
     if (value > 0) StartRoutine(pirateAudio->PlayWithDelay(SoundType::GetCash, kCoinSoundDelay));
 }
 

@@ -581,10 +581,10 @@ TEST_F(ShippedLevelMenus, SpaceStaysTheJumpUnderALevelsMenuAndPressesInTheMainMe
 
 using ShippedTutorial = ShippedFile;
 
-// Both hints, as the first zone of map0 shows them to a new player, stay inside their label, and
-// the panel inside the screen, from a small landscape screen to an upright phone.
+// Both hints, as the first harbour shows them to a new player, stay inside their label, and the
+// panel inside the screen, from a small landscape screen to an upright phone.
 TEST_F(ShippedTutorial, HintsFitTheirLabelOnEveryScreen) {
-    engine.LoadSceneNow("map0");
+    engine.LoadSceneNow("port0");
     HeadlessDriver driver(engine);
     driver.RunFrames(2);  // the pirate starts inside the zone
     const SceneObject& panel = *engine.FindFirst<game::UI>()->tutorial;
@@ -700,7 +700,14 @@ std::vector<std::string> Levels() {
         if (scene.rfind("map", 0) == 0) levels.push_back(scene);
     return levels;
 }
-INSTANTIATE_TEST_SUITE_P(Content, ShippedLevel, ::testing::ValuesIn(Levels()), Named);
+// The levels and the ports: every scene the pirate walks in.
+std::vector<std::string> Walked() {
+    std::vector<std::string> scenes = Levels();
+    for (const std::string& scene : ContentLibrary(ContentRoot()).Names("scenes"))
+        if (scene.rfind("port", 0) == 0) scenes.push_back(scene);
+    return scenes;
+}
+INSTANTIATE_TEST_SUITE_P(Content, ShippedLevel, ::testing::ValuesIn(Walked()), Named);
 INSTANTIATE_TEST_SUITE_P(Content, ShippedWindow, ::testing::Values("StoreWindow", "DailyRewardWindow"), Named);
 INSTANTIATE_TEST_SUITE_P(Content, ShippedTemplate,
                          ::testing::ValuesIn(ContentLibrary(ContentRoot()).Names("templates")), Named);

@@ -28,7 +28,7 @@ TEST_F(ScriptedPlay, ANewPlayerBuysAPirateWithRewardedCoinsUpgradesHimAndPlaysHi
     ASSERT_EQ(scenes.size(), 4u);
     EXPECT_EQ(scenes[0]["name"], "title");
     EXPECT_EQ(scenes[1]["name"], "main");
-    EXPECT_EQ(scenes[2]["name"], "main") << "play comes back to the menu while there is no world map";
+    EXPECT_EQ(scenes[2]["name"], "levels") << "play opens the world map";
     EXPECT_EQ(scenes[3]["name"], "map0");
 
     auto states = Records(run, "state");

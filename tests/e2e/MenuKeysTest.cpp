@@ -13,9 +13,9 @@ std::string Press(const std::string& key) {
     return "input " + key + " down\nframes 1\ninput " + key + " up\nframes 1\n";
 }
 
-// A keyboard and gamepad player presses the menu's Play (back to the menu while there is no world
-// map) and goes into the first beach, runs, pauses, walks the pause menu, resumes with Escape,
-// pauses again and restarts with the pad; a mouse click on the menu hides the focus again.
+// A keyboard and gamepad player presses the menu's Play, which opens the world map, goes into the
+// first beach, runs, pauses, walks the pause menu, resumes with Escape, pauses again and restarts
+// with the pad; a mouse click on the menu hides the focus again.
 TEST_F(ScriptedPlay, TheKeysAndThePadWorkTheMenuAndThePausePanel) {
     // Today's reward was offered already: the menu itself has the focus.
     const std::string script = "saved yesterday 12\nframes 2\ndump\n" + Press("Return") + "dump\n" + Press("Return") +
@@ -58,7 +58,7 @@ TEST_F(ScriptedPlay, TheKeysAndThePadWorkTheMenuAndThePausePanel) {
         << "back at the start";
     std::vector<std::string> scenes;
     for (const auto& record : Records(run, "scene")) scenes.push_back(record["name"]);
-    EXPECT_EQ(scenes, (std::vector<std::string>{"main", "main", "map0", "map0"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"main", "levels", "map0", "map0"}));
 
     // A mouse click on the pause menu hides the ring.
     EXPECT_EQ(states[8]["focus"], "ResumeButton");

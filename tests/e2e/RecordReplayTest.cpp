@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The menu's buttons, then loads into map0 and map1; the run starts from a save.
         RecordedRun{"FromTheMenuIntoTheLevels", "pref cash 40\npref countUnlockedLevels 1\n",
                     "--scene main --day 3 --offline --size 480x320",
-                    "frames 2\npointer 0 down PlayButton\nframes 2\npointer 0 up PlayButton\nframes 3\n"
-                    "pointer 0 down NextButton\nframes 2\npointer 0 up NextButton\nframes 3\nload map0\nframes 2\n"
+                    "frames 2\npointer 0 down NextButton\nframes 2\npointer 0 up NextButton\nframes 3\n"
+                    "pointer 0 down PlayButton\nframes 2\npointer 0 up PlayButton\nframes 3\nload map0\nframes 2\n"
                     "key RunRight down\nwait 1\nkey RunRight up\ndump\n"
                     "load map1\nframes 3\nteleport 6.2 2\nframes 20\nclick AttackButton\nwait 0.6\ndump\n",
                     {"scene main", "day 3", "offline", "size 480x320", "saved cash 40", "saved countUnlockedLevels 1",

@@ -11,7 +11,8 @@ using e2e::RunResult;
 using e2e::ScriptedPlay;
 namespace fs = std::filesystem;
 
-// Every level ships with a replay in tests/replays/ that wins it with a player's inputs alone.
+// Every level ships with a replay in tests/replays/ that wins it with a player's inputs alone, or,
+// for an arena, holds three waves before the pirate falls.
 std::vector<std::string> Replays() {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(CUTLASS_REPLAYS))
@@ -32,7 +33,12 @@ TEST_P(Replay, WinsItsLevelWithInputsAlone) {
     auto scenes = Records(run, "scene");
     ASSERT_FALSE(scenes.empty());
     EXPECT_EQ(scenes.front()["name"], GetParam());
-    EXPECT_TRUE(Shows(LastState(run), "HUD", "WinMenu"));
+    const auto end = LastState(run);
+    EXPECT_TRUE(Shows(end, "HUD", "WinMenu"));
+    // An arena's win menu comes only at the pirate's death; its replay must hold three waves.
+    if (end["texts"].contains("Waves")) {
+        EXPECT_GE(std::stoi(end["texts"]["Waves"].get<std::string>()), 3);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Replay, ::testing::ValuesIn(Replays()),

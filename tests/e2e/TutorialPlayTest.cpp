@@ -7,11 +7,11 @@ namespace {
 using e2e::RunResult;
 using e2e::ScriptedPlay;
 
-// A new player comes into map0 from the menu, reads both hints where he starts, closes the
-// second, and on his next visit is left alone.
-TEST_F(ScriptedPlay, ANewPlayerIsShownTheTutorialInMapZeroOnce) {
-    RunResult run = Play("load map0\nwait 1\ndump\nwait 1.5\ndump\nclick TutorialCloseButton\nframes 1\ndump\n"
-                         "load map0\nwait 2.5\ndump\n",
+// A new player comes into the first harbour, reads both hints where he lands (how to enter a
+// level, how to leave by the water), closes the second, and on his next visit is left alone.
+TEST_F(ScriptedPlay, ANewPlayerIsShownTheTutorialInTheFirstHarbourOnce) {
+    RunResult run = Play("load port0\nwait 1\ndump\nwait 1.5\ndump\nclick TutorialCloseButton\nframes 1\ndump\n"
+                         "load port0\nwait 2.5\ndump\n",
                          "--scene main");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     auto states = Records(run, "state");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -168,6 +169,41 @@ TEST(InputPointers, SeveralPointersDownAtOnce) {
     input.EndFrame();
     EXPECT_TRUE(input.pointerEvents().empty());
     EXPECT_EQ(std::optional<Vec2>(Vec2{55, 65}), input.PointerPosition(1));  // still held
+}
+
+// The mode is the hands last used: any key, pad button or push of the stick is keys; a pointer
+// down (the mouse too), found on screen or resolved to its button, is touch; a key let go, a
+// pointer moving or coming up and the stick back at rest leave it as it was.
+TEST(InputMode, FollowsTheHandsLastUsed) {
+    using engine::InputMode;
+    struct Step {
+        const char* what;
+        std::function<void(Input&)> act;
+        InputMode after;
+    };
+    const std::vector<Step> steps{
+        {"a key", [](Input& input) { input.SetKey("Right", true); }, InputMode::Keys},
+        {"a finger down", [](Input& input) { input.AddPointerEvent({1, PointerPhase::Down, {5, 5}}); }, InputMode::Touch},
+        {"the key let go", [](Input& input) { input.SetKey("Right", false); }, InputMode::Touch},
+        {"a pad button", [](Input& input) { input.SetKey("PadA", true); }, InputMode::Keys},
+        {"the finger moves and comes up",
+         [](Input& input) {
+             input.AddPointerEvent({1, PointerPhase::Move, {6, 6}});
+             input.AddPointerEvent({1, PointerPhase::Up, {6, 6}});
+         },
+         InputMode::Keys},
+        {"a resolved pointer", [](Input& input) { input.NotePointerDown(); }, InputMode::Touch},
+        {"the stick at rest", [](Input& input) { input.SetGamepadAxis("LeftX", 0.0f); }, InputMode::Touch},
+        {"the stick pushed", [](Input& input) { input.SetGamepadAxis("LeftX", 0.6f); }, InputMode::Keys},
+        {"the on-screen stick", [](Input& input) { input.SetVirtualAxis("Horizontal", 1.0f); }, InputMode::Keys},
+        {"the mouse", [](Input& input) { input.AddPointerEvent({0, PointerPhase::Down, {5, 5}}); }, InputMode::Touch},
+    };
+    Input input;
+    EXPECT_EQ(input.mode(), InputMode::Touch) << "a phone's, until a front end says otherwise";
+    for (const Step& step : steps) {
+        step.act(input);
+        EXPECT_EQ(input.mode(), step.after) << step.what;
+    }
 }
 
 }  // namespace

@@ -135,16 +135,6 @@ TEST_F(SceneLifecycleTest, UnknownSceneLogsAndStays) {
     EXPECT_TRUE(log.Contains("nowhere"));
 }
 
-TEST_F(SceneLifecycleTest, UnknownSceneGoesToTheFallback) {
-    engine.LoadSceneNow("level");
-    engine.SetFallbackScene("other");
-    engine::LogCapture log;
-    engine.LoadScene("map99");
-    engine.Frame(kFrame);
-    EXPECT_EQ("other", engine.activeSceneName());
-    EXPECT_TRUE(log.Contains("There is no scene 'map99'; loading 'other' instead"));
-}
-
 TEST_F(SceneLifecycleTest, KeptObjectSurvivesLoads) {
     engine.LoadSceneNow("level");
     SceneObject& kept = engine.CreateObject("music");

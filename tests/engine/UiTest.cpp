@@ -16,6 +16,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SdlFont.h"
+#include "engine/ui/TouchControls.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
@@ -213,6 +214,35 @@ TEST(UiButtonPointer, SwitchingAHeldButtonOffReleasesItWithoutAClick) {
         screen.Up(0, kOn);
         screen.Frame();
         EXPECT_EQ((Log{"b press", "b release"}), screen.log);
+    }
+}
+
+// The controls of play show under touch only. A key hides them: laid out nowhere, so neither
+// drawn nor met by a pointer; the next pointer down, a finger's or the mouse's, brings them
+// back and presses the one it lands on, in that same frame.
+TEST(UiTouchControls, HideAtAKeyAndComeBackWithTheNextPointer) {
+    UiScreen screen;
+    SceneObject& panel = screen.Element("panel", {0, 0, 960, 640});
+    panel.AddComponent<engine::TouchControls>();
+    screen.Button("jump", kButtonRect, &panel);
+    screen.Button("pause", {400, 0, 100, 100});  // no control of play
+    auto laidOut = [&] {
+        std::string names;
+        for (const engine::UiElement& element : screen.ui.Layout({960, 640})) names += element.object->name() + " ";
+        return names;
+    };
+    EXPECT_EQ(laidOut(), "canvas panel jump pause ");
+    for (int pointer : {1, 0}) {
+        SCOPED_TRACE(pointer);
+        screen.log.clear();
+        screen.engine.input().SetKey("Space", true);
+        screen.Frame();
+        screen.engine.input().SetKey("Space", false);
+        EXPECT_EQ(laidOut(), "canvas pause ");
+
+        screen.Tap(pointer, kOn);
+        EXPECT_EQ(screen.log, (Log{"jump press", "jump release", "jump click"}));
+        EXPECT_EQ(laidOut(), "canvas panel jump pause ");
     }
 }
 

@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "LevelScene.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiImage.h"
+#include "game/level/KeyboardControls.h"
+#include "game/pirate/PirateAttackProcessor.h"
 #include "game/pirate/PirateStats.h"
 
 namespace game::testing {
@@ -105,6 +108,40 @@ TEST_F(LevelHudTest, TheJumpButtonDrivesThePiratesController) {
     driver.RunFrames(10);  // on the ground
     Press("JumpButtonUI");
     EXPECT_EQ(pirate().state, State::jump);
+}
+
+// A gamepad plays a level: the stick (pushed past half way) or the d-pad runs, A jumps, X
+// attacks and Start pauses.
+TEST_F(LevelHudTest, AGamepadRunsJumpsAttacksAndPauses) {
+    AddLevel("map1");
+    Load("map1");
+    Object("HUD").AddComponent<KeyboardControls>();
+    engine::Input& input = engine.input();
+    driver.RunFrames(10);  // on the ground
+    for (auto [stick, run] : {std::pair{0.3f, 0.0f}, std::pair{0.6f, 1.0f}, std::pair{-0.9f, -1.0f}, std::pair{0.0f, 0.0f}}) {
+        SCOPED_TRACE(stick);
+        input.SetGamepadAxis("LeftX", stick);
+        driver.RunFrames(1);
+        EXPECT_FLOAT_EQ(PirateHandle::horizontal, run);
+    }
+    input.SetKey("Left", true);  // the d-pad comes as the arrows
+    driver.RunFrames(1);
+    EXPECT_FLOAT_EQ(PirateHandle::horizontal, -1.0f);
+    input.SetKey("Left", false);
+    driver.RunFrames(1);
+
+    auto tap = [&](const char* button) {
+        input.SetKey(button, true);
+        driver.RunFrames(1);
+        input.SetKey(button, false);
+    };
+    tap("PadA");
+    EXPECT_EQ(pirate().state, State::jump);
+    tap("PadX");
+    EXPECT_TRUE(pirate().attackProcessor->coroutineAttackRunning);
+    tap("PadStart");
+    EXPECT_TRUE(Object("PauseMenu").activeSelf());
+    EXPECT_FLOAT_EQ(engine.time().timeScale(), 0.0f);
 }
 
 TEST_F(LevelHudTest, HealthBarsFollowTheirFractions) {

@@ -159,6 +159,7 @@ TEST_F(PickupsTest, AChestOpensOnceAndAddsItsTreasureToTheCoinsCarried) {
     driver.RunFrames(2);
 
     EXPECT_EQ(pirate().cash(), 93);
+    EXPECT_EQ(CoinsShown(), "93") << "the HUD's counter";
     EXPECT_EQ(burst.particleCount(), 6);
     EXPECT_EQ(Playing(*chest.GetComponent<engine::AudioSource>()), "creak");
     EXPECT_TRUE(lid.IsInState("Open"));

@@ -19,6 +19,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/system/Log.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "game/level/LevelController.h"
 #include "game/level/UI.h"
 #include "game/pirate/Gun.h"
@@ -107,6 +108,7 @@ protected:
     }
     bool LoseMenuShows() { return loseMenu_ && loseMenu_->activeSelf(); }
     float HealthBarFill() { return healthBar_->fillAmount; }
+    const std::string& CoinsShown() { return coinsText_->text; }
     bool SkeletonBarShows() { return skeletonBar_->activeSelf(); }
     float SkeletonBarFill() { return skeletonBar_->GetComponent<engine::UiImage>()->fillAmount; }
     bool Flashing() { return pirate().GetComponent<engine::SpriteRenderer>()->material.shader->look() == engine::Shader::Look::Flat; }
@@ -136,6 +138,9 @@ private:
         auto& bar = e.CreateObject("PirateBar", &hud).AddComponent<engine::UiImage>();
         SetReference(ui, "pirateContent", bar);
         healthBar_ = bar;
+        auto& coins = e.CreateObject("Coins", &hud).AddComponent<engine::UiText>();
+        SetReference(ui, "coinsText", coins);
+        coinsText_ = coins;
         engine::SceneObject& skeletonBar = e.CreateObject("SkeletonBar", &hud);
         skeletonBar.SetActive(false);
         SetReference(ui, "SkeletonHealthBar", skeletonBar);
@@ -198,6 +203,7 @@ private:
 
     engine::Ref<engine::SceneObject> loseMenu_;
     engine::Ref<engine::UiImage> healthBar_;
+    engine::Ref<engine::UiText> coinsText_;
     engine::Ref<engine::SceneObject> skeletonBar_;
 };
 

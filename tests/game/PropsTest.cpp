@@ -173,6 +173,7 @@ TEST_F(PropsTest, APrizeAddsToTheCoinsAlreadyCarried) {
     Setting(*vase.GetComponent<Vase>(), "prize", 4);
     Strike(vase, 1);
     EXPECT_EQ(pirate().cash(), 14);
+    EXPECT_EQ(CoinsShown(), "14") << "the HUD's counter";
 }
 
 TEST_F(PropsTest, ABananaFallsAndHealsBelowItsBoundWithoutTheRumSound) {

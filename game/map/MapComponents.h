@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The world map's and the ports' component types, for scene files.
+void RegisterMapComponents();
+
+}  // namespace game
