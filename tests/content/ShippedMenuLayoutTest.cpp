@@ -7,6 +7,8 @@
 #include "ShippedUi.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "game/meta/UpgradePirate.h"
+#include "game/shared/PirateStat.h"
 
 namespace game {
 namespace {
@@ -60,8 +62,13 @@ protected:
         // A new player's reward of the day opens over the menu by itself: the page is seen without it.
         if (screenful.scene == std::string("main")) Object("DailyMenu").SetActive(false);
         if (!screenful.window) return;
-        Object(screenful.window).SetActive(true);
-        if (screenful.window == std::string("NoticeWindow"))
+        const std::string window = screenful.window;
+        if (window == "UpgradeWindow") {
+            engine.FindFirst<UpgradePirate>()->Upgrade(static_cast<int>(PirateStat::SpecialDamage));
+            return;
+        }
+        Object(window).SetActive(true);
+        if (window == "NoticeWindow")
             Object("NoticeText").GetComponent<engine::UiText>()->SetText(
                 "Saved progress could not be read. It was kept as prefs.json.damaged-20261224-101112; a new game was started.");
     }
@@ -141,19 +148,19 @@ TEST_P(ShippedMenuLayoutIn, NothingOverlapsOrLeavesTheScreenAndTargetsStayAThumb
     }
 }
 
-// The titles of the menus and windows read well: 4.5:1 at the least against each pixel drawn
-// behind them (drawn with the titles switched off, to see them).
-TEST_F(ShippedMenuLayout, TitlesStandOutFromWhatIsDrawnBehindThem) {
+// The titles of the menus, and the texts written straight on a window's panel, read well: 4.5:1
+// at the least against each pixel drawn behind them (drawn with those texts switched off).
+TEST_F(ShippedMenuLayout, TitlesAndPanelTextsStandOutFromWhatIsDrawnBehindThem) {
     constexpr SizeI kScreen{960, 640};
-    int titles = 0;
+    int measured = 0;
     for (const Screenful& screenful : kScreenfuls) {
         Open(screenful);
-        const std::vector<engine::UiElement> shown = Shown(screenful, kScreen);
         std::vector<std::pair<engine::UiText*, RectF>> found;
-        for (const engine::UiElement& element : shown) {
-            const std::string& name = element.object->name();
-            engine::UiText* text = element.object->GetComponent<engine::UiText>();
-            if (text && (name.ends_with("Title") || name.ends_with("Heading"))) found.emplace_back(text, element.rect);
+        for (const engine::UiElement& piece : Pieces(Shown(screenful, kScreen))) {
+            const SceneObject& object = *piece.object;
+            engine::UiText* text = object.GetComponent<engine::UiText>();
+            const bool onPanel = screenful.window && object.parent() == Object(screenful.window).children().front().get();
+            if (text && (onPanel || object.name().ends_with("Title"))) found.emplace_back(text, piece.rect);
         }
         engine.device().screenSize = kScreen;
         for (auto& [text, box] : found) text->SetEnabled(false);
@@ -166,10 +173,10 @@ TEST_F(ShippedMenuLayout, TitlesStandOutFromWhatIsDrawnBehindThem) {
                 for (int x = static_cast<int>(box.x) + 1; x < static_cast<int>(box.x + box.w) - 1; ++x)
                     worst = std::min(worst, Contrast(text->color, canvas.PixelAt(x, y)));
             EXPECT_GE(worst, 4.5f);
-            ++titles;
+            ++measured;
         }
     }
-    EXPECT_GE(titles, 8);
+    EXPECT_GE(measured, 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedMenuLayoutIn, ::testing::Values("en", "ru"));
