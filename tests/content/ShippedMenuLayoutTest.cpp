@@ -22,7 +22,7 @@ using namespace testing;
 struct Screenful {
     const char* scene;
     const char* window;               // null: the page itself
-    std::vector<const char*> pieces;  // the trees laid out together: the page's canvases, or the window
+    std::vector<const char*> trees;   // laid out together: the page's canvases, or the window
     int thumbsFrom = 0;               // screens narrower than this may shrink its buttons below a thumb
 };
 
@@ -76,7 +76,7 @@ protected:
     std::vector<engine::UiElement> Shown(const Screenful& screenful, SizeI screen) {
         std::vector<engine::UiElement> shown;
         std::vector<const SceneObject*> roots;
-        for (const char* name : screenful.pieces) roots.push_back(&Object(name));
+        for (const char* name : screenful.trees) roots.push_back(&Object(name));
         for (const engine::UiElement& element : engine.ui().Layout(screen))
             if (std::any_of(roots.begin(), roots.end(), [&](const SceneObject* root) { return Within(*element.object, *root); }))
                 shown.push_back(element);
