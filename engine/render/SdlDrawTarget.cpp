@@ -177,14 +177,14 @@ void SdlDrawTarget::DrawTiled(const Texture& texture, RectI source, RectF dest, 
 }
 
 void SdlDrawTarget::Copy(SDL_Texture* page, const SDL_Rect& from, const SDL_FRect& to) {
-    const SizeI screen = size();
     // Snapped, so these are the whole pixels the software renderer takes.
     const SDL_Rect dest{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
-    const bool inside = dest.x >= 0 && dest.y >= 0 && dest.x + dest.w <= screen.w && dest.y + dest.h <= screen.h;
-    if (!software_ || inside || (dest.w == from.w && dest.h == from.h))
-        SDL_RenderCopyF(renderer_, page, &from, &to);
-    else
-        StretchVisible(page, from, dest, screen);
+    if (software_ && (dest.w != from.w || dest.h != from.h)) {
+        const SizeI screen = size();
+        if (dest.x < 0 || dest.y < 0 || dest.x + dest.w > screen.w || dest.y + dest.h > screen.h)
+            return StretchVisible(page, from, dest, screen);
+    }
+    SDL_RenderCopyF(renderer_, page, &from, &to);
 }
 
 void SdlDrawTarget::StretchVisible(SDL_Texture* page, const SDL_Rect& from, const SDL_Rect& dest, SizeI screen) {
