@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,6 +48,23 @@ bool WaitFor(pid_t pid, std::chrono::seconds most, int& exitCode) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return true;
+}
+
+// A slow build maps its window seconds before it has loaded the scene; input sent meanwhile all
+// lands in the first frame, before the HUD is laid out, and a click there presses nothing.
+bool WaitForTheScene(const fs::path& trace, std::chrono::seconds most) {
+    auto end = std::chrono::steady_clock::now() + most;
+    auto loaded = [&trace] {
+        std::ifstream in(trace, std::ios::binary);
+        std::string text{std::istreambuf_iterator<char>(in), {}};
+        return text.find("\"ev\":\"scene\"") != std::string::npos;
+    };
+    while (!loaded()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // its first frames
     return true;
 }
 
@@ -115,6 +133,7 @@ TEST_F(ScriptedPlay, MapOnePlayedInAWindowReplaysHeadlessToTheSameTrace) {
     pid_t game = Start({CUTLASS_BINARY, "--scene", "map1", "--prefs", ":memory:", "--size", "480x320", "--record",
                         recording.string(), "--trace", played.string()},
                        {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy", LeaksUnchecked()}, dir_ / "game.txt");
+    ASSERT_TRUE(WaitForTheScene(played, std::chrono::seconds(60))) << ReadFile(dir_ / "game.txt");
     std::string drive = "DISPLAY=" + display.name() + " timeout 30 xdotool " + PlayMapOne() + " > '" +
                         (dir_ / "xdotool.txt").string() + "' 2>&1";
     int driven = std::system(drive.c_str());
