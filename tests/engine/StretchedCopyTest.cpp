@@ -87,6 +87,13 @@ std::vector<uint32_t> DrawnByTarget(const Texture& texture, RectI source, SDL_Re
     const RectF to{static_cast<float>(dest.x), static_cast<float>(dest.y), static_cast<float>(dest.w),
                    static_cast<float>(dest.h)};
     canvas.target().DrawTexture(texture, source, to, 0.0f, {0.0f, 0.0f}, false, false, tint);
+    // What is drawn next is clipped as before.
+    SDL_Rect clipAfter{};
+    SDL_RenderGetClipRect(canvas.renderer(), &clipAfter);
+    EXPECT_EQ(clip != nullptr, SDL_RenderIsClipEnabled(canvas.renderer()) == SDL_TRUE);
+    if (clip) {
+        EXPECT_TRUE(SDL_RectEquals(clip, &clipAfter));
+    }
     return Pixels(canvas);
 }
 
