@@ -2,7 +2,8 @@
 // that should grow with N and nothing more: loading and starting the scene, a headless frame, a
 // drawn frame, destroying the crowd and unloading the scene. Prints each cost at the larger N
 // over the smaller and fails when one grows faster than the work (a ratio above kLinearLimit);
-// then prints what one headless frame of the level alone costs, to compare builds by.
+// then prints what one headless frame of the level alone costs, and drawing it, to compare
+// builds by.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -138,15 +139,20 @@ void FrameCost(benchmark::State& state, Level& level, const Crowd& crowd, int co
     for (auto _ : state) level.engine().Frame(kFrame);
 }
 
-void DrawCost(benchmark::State& state, Level& level, const Crowd& crowd, int count) {
-    level.Load(crowd, count);
-    level.Settle();
+// Draws the scene as it stands on the software renderer, once an iteration.
+void PaintEachIteration(benchmark::State& state, engine::Engine& engine) {
     engine::OffscreenCanvas canvas(kScreen);
     for (auto _ : state) {
-        level.engine().Paint(canvas.target());
+        engine.Paint(canvas.target());
         canvas.target().EndFrame();
         benchmark::DoNotOptimize(canvas.PixelAt(0, 0));  // the software renderer draws on flush
     }
+}
+
+void DrawCost(benchmark::State& state, Level& level, const Crowd& crowd, int count) {
+    level.Load(crowd, count);
+    level.Settle();
+    PaintEachIteration(state, level.engine());
 }
 
 void DestroyCost(benchmark::State& state, Level& level, const Crowd& crowd, int count) {
@@ -186,6 +192,16 @@ void LevelFrameCost(benchmark::State& state) {
 }
 constexpr int kLevelFrames = 2000;
 
+// The level's sea and sky reach far past the screen: what drawing it costs.
+void LevelDrawCost(benchmark::State& state) {
+    Level level;
+    level.LoadAlone();
+    level.Settle();
+    PaintEachIteration(state, level.engine());
+}
+constexpr int kLevelDraws = 50;
+const std::string kLevelDraw = std::string(kLevel) + "/draw";
+
 std::string NameOf(const Crowd& crowd, const Phase& phase) { return std::string(crowd.name) + "/" + phase.name; }
 
 std::string RunName(const std::string& name, int count, int iterations) {
@@ -213,6 +229,9 @@ int main(int argc, char** argv) {
                         ->Iterations(phase.iterations)
                         ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(kLevel, LevelFrameCost)->Iterations(kLevelFrames)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(kLevelDraw.c_str(), LevelDrawCost)
+            ->Iterations(kLevelDraws)
+            ->Unit(benchmark::kMicrosecond);
     }
     BestOfReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -232,6 +251,9 @@ int main(int argc, char** argv) {
         }
     const double levelFrame = reporter.Best(std::string(kLevel) + "/iterations:" + std::to_string(kLevelFrames));
     if (levelFrame > 0) std::printf("%s headless frame: %.2f us\n", kLevel, levelFrame);
+    const double levelDraw = reporter.Best(kLevelDraw + "/iterations:" + std::to_string(kLevelDraws));
+    if (levelDraw > 0)
+        std::printf("%s drawn at %dx%d on the software renderer: %.2f us\n", kLevel, kScreen.w, kScreen.h, levelDraw);
     benchmark::Shutdown();
     std::fflush(stdout);
     if (reporter.failed()) std::fprintf(stderr, "scene scaling: a run failed; see above\n");

@@ -11,12 +11,9 @@ float Camera::PixelsPerUnit(SizeI screen) const {
     return static_cast<float>(screen.h) / (2.0f * orthographicSize);
 }
 
-Vec2 Camera::WorldToScreen(Vec2 world, SizeI screen) const {
-    float scale = PixelsPerUnit(screen);
-    Vec2 relative = world - transform().position();
-    return {static_cast<float>(screen.w) * 0.5f + relative.x * scale,
-            static_cast<float>(screen.h) * 0.5f - relative.y * scale};
-}
+View Camera::ViewOn(SizeI screen) const { return {screen, PixelsPerUnit(screen), transform().position()}; }
+
+Vec2 Camera::WorldToScreen(Vec2 world, SizeI screen) const { return ViewOn(screen).WorldToScreen(world); }
 
 Vec2 Camera::ScreenToWorld(Vec2 screenPoint, SizeI screen) const {
     float scale = PixelsPerUnit(screen);

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/render/View.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ public:
 
     // Screen pixels per world unit at this screen size.
     float PixelsPerUnit(SizeI screen) const;
+    View ViewOn(SizeI screen) const;
     // Screen pixels: origin top-left, y down.
     Vec2 WorldToScreen(Vec2 world, SizeI screen) const;
     Vec2 ScreenToWorld(Vec2 screenPoint, SizeI screen) const;

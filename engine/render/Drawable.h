@@ -4,9 +4,8 @@
 
 namespace engine {
 
-class Camera;
 class DrawTarget;
-struct SizeI;
+struct View;
 
 // A component drawn in the world: sorted by layer, then order, then scene order.
 class Drawable {
@@ -16,7 +15,7 @@ public:
     virtual int sortingOrder() const = 0;
     // False while disabled or inactive.
     virtual bool IsDrawn() const = 0;
-    virtual void Draw(DrawTarget& target, const Camera& camera) const = 0;
+    virtual void Draw(DrawTarget& target, const View& view) const = 0;
 };
 
 // The world's layers from back to front. Unknown names draw with "Default".

@@ -7,8 +7,8 @@
 #include "engine/core/SceneTree.h"
 #include "engine/data/FieldTraits.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
 #include "engine/render/DrawTarget.h"
+#include "engine/render/View.h"
 
 namespace engine {
 namespace {
@@ -144,9 +144,9 @@ float ParticleEmitter::NextUnit() {
     return static_cast<float>(z >> 40) * (1.0f / 16777216.0f);
 }
 
-void ParticleEmitter::Draw(DrawTarget& target, const Camera& camera) const {
-    const SizeI screen = target.size();
-    const float pixelsPerUnit = camera.PixelsPerUnit(screen);
+void ParticleEmitter::Draw(DrawTarget& target, const View& view) const {
+    const SizeI screen = view.screen;
+    const float pixelsPerUnit = view.pixelsPerUnit;
     const Vec2 origin = worldSpace ? Vec2{} : transform().position();
     const bool useSprite = sprite && sprite->texture && sprite->region.w > 0 && sprite->region.h > 0;
     Vec2 spriteShape{1.0f, 1.0f};  // the sprite's sides over its larger side
@@ -161,7 +161,7 @@ void ParticleEmitter::Draw(DrawTarget& target, const Camera& camera) const {
         if (!(size > 0.0f)) continue;
         Color color = particle.color;
         if (colorOverLife) color = color * colorOverLife->Evaluate(life);
-        const Vec2 centre = camera.WorldToScreen(origin + particle.position, screen);
+        const Vec2 centre = view.WorldToScreen(origin + particle.position);
         if (centre.x + size < 0.0f || centre.y + size < 0.0f || centre.x - size > static_cast<float>(screen.w) ||
             centre.y - size > static_cast<float>(screen.h))
             continue;

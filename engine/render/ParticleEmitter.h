@@ -70,7 +70,7 @@ public:
     const std::string& sortingLayerName() const override { return sortingLayer; }
     int sortingOrder() const override { return order; }
     bool IsDrawn() const override { return isActiveAndEnabled() && !particles_.empty(); }
-    void Draw(DrawTarget& target, const Camera& camera) const override;
+    void Draw(DrawTarget& target, const View& view) const override;
 
 private:
     struct Particle {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/render/NearestSpans.h"
 #include "engine/render/PngFile.h"
 
 namespace engine {
@@ -23,6 +24,25 @@ SDL_FRect Snapped(RectF rect) {
     float top = Snap(rect.y);
     return {left, top, Snap(rect.x + rect.w) - left, Snap(rect.y + rect.h) - top};
 }
+
+// A texture's colour and alpha mod and blend mode; by default a plain copy.
+struct Look {
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+
+    static Look Of(SDL_Texture* texture) {
+        Look look;
+        SDL_GetTextureColorMod(texture, &look.r, &look.g, &look.b);
+        SDL_GetTextureAlphaMod(texture, &look.a);
+        SDL_GetTextureBlendMode(texture, &look.blending);
+        return look;
+    }
+    void ApplyTo(SDL_Texture* texture) const {
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+        SDL_SetTextureBlendMode(texture, blending);
+    }
+};
 
 float Fraction(float value) { return value - std::floor(value); }
 
@@ -53,7 +73,9 @@ SdlDrawTarget::SdlDrawTarget(SDL_Renderer* renderer, int keepFrames, int atlasPa
       software_(IsSoftware(renderer_)),
       atlas_(renderer_, atlasPageSize) {}
 
-SdlDrawTarget::~SdlDrawTarget() = default;
+SdlDrawTarget::~SdlDrawTarget() {
+    if (scratch_) SDL_DestroyTexture(scratch_);
+}
 
 SizeI SdlDrawTarget::size() const {
     int w = 0;
@@ -107,7 +129,7 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, RectI source, RectF dest
     const SDL_Rect from = OnPage(cached->placement, source);
     const SDL_FRect to = Snapped(dest);
     if (!turned) {
-        SDL_RenderCopyF(renderer_, page, &from, &to);
+        Copy(page, from, to);
         return;
     }
     // The pivot is on the unsnapped rectangle.
@@ -148,10 +170,70 @@ void SdlDrawTarget::DrawTiled(const Texture& texture, RectI source, RectF dest, 
     for (float y = firstY; y < bottom; y += tileSize.y)
         for (float x = firstX; x < right; x += tileSize.x) {
             const SDL_FRect to = Snapped({x, y, tileSize.x, tileSize.y});
-            SDL_RenderCopyF(renderer_, page, &from, &to);
+            Copy(page, from, to);
         }
 
     SDL_RenderSetClipRect(renderer_, clipped ? &previousClip : nullptr);
+}
+
+void SdlDrawTarget::Copy(SDL_Texture* page, const SDL_Rect& from, const SDL_FRect& to) {
+    // Snapped, so these are the whole pixels the software renderer takes.
+    const SDL_Rect dest{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
+    if (software_ && (dest.w != from.w || dest.h != from.h)) {
+        const SizeI screen = size();
+        if (dest.x < 0 || dest.y < 0 || dest.x + dest.w > screen.w || dest.y + dest.h > screen.h)
+            return StretchVisible(page, from, dest, screen);
+    }
+    SDL_RenderCopyF(renderer_, page, &from, &to);
+}
+
+void SdlDrawTarget::StretchVisible(SDL_Texture* page, const SDL_Rect& from, const SDL_Rect& dest, SizeI screen) {
+    // The software renderer would stretch the whole copy, however far it reaches past the screen
+    // (a sea or a sky many screens wide), into an image of its own, then blend that image on.
+    // The same two steps over what shows only: the visible pieces stretched into the scratch
+    // image, then its part blended on, 1:1.
+    SDL_Rect visible{0, 0, screen.w, screen.h};
+    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        SDL_IntersectRect(&clip, &visible, &visible);
+    }
+    columns_.clear();
+    rows_.clear();
+    AppendVisiblePieces({from.x, from.w, dest.x, dest.w}, visible.x, visible.x + visible.w, columns_);
+    AppendVisiblePieces({from.y, from.h, dest.y, dest.h}, visible.y, visible.y + visible.h, rows_);
+    if (columns_.empty() || rows_.empty()) return;
+    SDL_Texture* scratch = Scratch(screen);
+    if (!scratch) return;
+    const SDL_Rect shown{columns_.front().dest, rows_.front().dest,
+                         columns_.back().dest + columns_.back().destLength - columns_.front().dest,
+                         rows_.back().dest + rows_.back().destLength - rows_.front().dest};
+
+    const Look look = Look::Of(page);
+    Look{}.ApplyTo(page);
+    SDL_SetRenderTarget(renderer_, scratch);
+    for (const ScaledSpan& row : rows_)
+        for (const ScaledSpan& column : columns_) {
+            const SDL_Rect part{column.source, row.source, column.length, row.length};
+            const SDL_Rect partDest{column.dest - shown.x, row.dest - shown.y, column.destLength, row.destLength};
+            SDL_RenderCopy(renderer_, page, &part, &partDest);
+        }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    look.ApplyTo(page);
+
+    look.ApplyTo(scratch);
+    const SDL_Rect stretched{0, 0, shown.w, shown.h};
+    SDL_RenderCopy(renderer_, scratch, &stretched, &shown);
+}
+
+SDL_Texture* SdlDrawTarget::Scratch(SizeI screen) {
+    if (scratch_ && scratchSize_.w >= screen.w && scratchSize_.h >= screen.h) return scratch_;
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    // The pages' format: the renderer's own stretching keeps the source's.
+    scratch_ = SDL_CreateTexture(renderer_, SdlTextureAtlas::PixelFormat(), SDL_TEXTUREACCESS_TARGET, screen.w,
+                                 screen.h);
+    scratchSize_ = scratch_ ? screen : SizeI{};
+    return scratch_;
 }
 
 void SdlDrawTarget::FillRect(RectF rect, Color color) {

@@ -4,10 +4,14 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/DrawTarget.h"
+#include "engine/render/NearestSpans.h"
 #include "engine/render/SdlTextureAtlas.h"
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -23,7 +27,8 @@ namespace engine {
 // tiles meet without seams on every renderer.
 //
 // On the software renderer, where blending costs by the pixel, an opaque region drawn
-// untinted and unturned is copied without blending: the same picture, sooner.
+// untinted and unturned is copied without blending, and a stretched copy reaching past the
+// screen is cut to what shows: the same picture, sooner.
 class SdlDrawTarget final : public DrawTarget {
 public:
     explicit SdlDrawTarget(SDL_Renderer* renderer, int keepFrames = 120, int atlasPageSize = 1024);
@@ -66,6 +71,12 @@ private:
     // `blend` false copies the pixels as they are.
     Cached* Prepare(const Texture& texture, Color tint, bool blend);
     bool NeedsBlending(const Texture& texture, RectI source, Color tint) const;
+    // An unturned copy of `from` on the page to the snapped `to`.
+    void Copy(SDL_Texture* page, const SDL_Rect& from, const SDL_FRect& to);
+    // A stretched copy reaching past the screen, drawn as the whole would show.
+    void StretchVisible(SDL_Texture* page, const SDL_Rect& from, const SDL_Rect& dest, SizeI screen);
+    // A drawable image at least the screen's size; none when SDL cannot make one.
+    SDL_Texture* Scratch(SizeI screen);
     void Drop(std::unordered_map<uint64_t, Cached>::iterator entry);
 
     SDL_Renderer* renderer_;
@@ -77,6 +88,11 @@ private:
     // Draws keep switching among a few textures (a sheet per kind of thing): the ones drawn
     // lately are found without a lookup. Slots are picked by id; an empty slot has id 0.
     std::array<Recent, 8> recent_{};
+    // The visible pieces of a copy cut to the screen, kept so a frame allocates nothing.
+    std::vector<ScaledSpan> columns_;
+    std::vector<ScaledSpan> rows_;
+    SDL_Texture* scratch_ = nullptr;
+    SizeI scratchSize_;
 };
 
 // Writes what the renderer has drawn so far as a PNG. Throws std::runtime_error with SDL's

@@ -28,8 +28,7 @@ SdlTextureAtlas::~SdlTextureAtlas() {
 }
 
 SdlTextureAtlas::Page* SdlTextureAtlas::Open(SizeI size) {
-    SDL_Texture* made =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.w, size.h);
+    SDL_Texture* made = SDL_CreateTexture(renderer_, PixelFormat(), SDL_TEXTUREACCESS_STATIC, size.w, size.h);
     if (!made) return nullptr;
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);
@@ -63,6 +62,8 @@ std::optional<SdlTextureAtlas::Placement> SdlTextureAtlas::Add(const Texture& te
     ++page->placed;
     return Placement{page, place->x, place->y};
 }
+
+uint32_t SdlTextureAtlas::PixelFormat() { return SDL_PIXELFORMAT_RGBA32; }
 
 void SdlTextureAtlas::Release(Page* page) {
     if (--page->placed > 0) return;

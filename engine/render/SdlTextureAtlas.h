@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,6 +42,8 @@ public:
     std::optional<Placement> Add(const Texture& texture);
     void Release(Page* page);
     size_t pageCount() const { return pages_.size(); }
+    // The SDL pixel format of every page.
+    static uint32_t PixelFormat();
 
 private:
     Page* Open(SizeI size);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Camera.h"
+#include "engine/render/View.h"
 #include "engine/render/DrawTarget.h"
 #include "engine/render/MaterialSetting.h"
 
@@ -35,17 +35,17 @@ void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type) {
         .Field("size", &SpriteRenderer::size);
 }
 
-void SpriteRenderer::Draw(DrawTarget& target, const Camera& camera) const {
+void SpriteRenderer::Draw(DrawTarget& target, const View& view) const {
     if (!sprite || !sprite->texture || sprite->region.w <= 0 || sprite->region.h <= 0) return;
     const Sprite& art = *sprite;
     bool flat = material.shader && material.shader->look() == Shader::Look::Flat;
     const Texture& texture = flat ? art.texture->silhouette() : *art.texture;
 
-    const SizeI screen = target.size();
-    const float pixelsPerUnit = camera.PixelsPerUnit(screen);
+    const SizeI screen = view.screen;
+    const float pixelsPerUnit = view.pixelsPerUnit;
     const Transform& place = transform();
     const Vec2 scale = place.lossyScale();
-    const Vec2 anchor = camera.WorldToScreen(place.position(), screen);
+    const Vec2 anchor = view.WorldToScreen(place.position());
     const Vec2 tile = {art.worldSize().x * std::abs(scale.x) * pixelsPerUnit,
                        art.worldSize().y * std::abs(scale.y) * pixelsPerUnit};
     if (!(tile.x > 0.0f && tile.y > 0.0f)) return;

@@ -30,7 +30,7 @@ public:
     const std::string& sortingLayerName() const override { return sortingLayer; }
     int sortingOrder() const override { return order; }
     bool IsDrawn() const override { return isActiveAndEnabled() && sprite != nullptr; }
-    void Draw(DrawTarget& target, const Camera& camera) const override;
+    void Draw(DrawTarget& target, const View& view) const override;
 };
 
 }  // namespace engine

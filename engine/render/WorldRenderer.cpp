@@ -37,13 +37,14 @@ void WorldRenderer::Draw(SceneTree& engine, DrawTarget& target) {
         return;
     }
     target.Clear(camera->backgroundColor);
+    const View view = camera->ViewOn(target.size());
     // Scene index breaks ties, so a plain sort keeps scene order without a stable sort's buffer.
     // Scenes mostly build back to front already, and checking costs far less than sorting.
     const auto before = [](const Queued& a, const Queued& b) {
         return a.rank != b.rank ? a.rank < b.rank : a.sceneIndex < b.sceneIndex;
     };
     if (!std::is_sorted(queue_.begin(), queue_.end(), before)) std::sort(queue_.begin(), queue_.end(), before);
-    for (const Queued& queued : queue_) queued.drawable->Draw(target, *camera);
+    for (const Queued& queued : queue_) queued.drawable->Draw(target, view);
 }
 
 void DrawWorld(SceneTree& engine, DrawTarget& target) {
