@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../game/GameTest.h"
+#include "ShippedGame.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ContentRegistration.h"
 #include "engine/content/GameConfig.h"
@@ -35,43 +35,16 @@
 namespace game {
 namespace {
 
-std::filesystem::path ContentRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
-}
-
 // The shipped main menu, built as the game builds it, on a device of the given language.
-class ShippedMenu : public testing::GameTest {
+class ShippedMenu : public testing::ShippedGame {
 protected:
-    void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        RegisterGameComponents();
-        const engine::GameConfig config = engine::GameConfig::Read(library.Load("config.json"));
-        GPGSIds::Configure(config);
-        AdIds::Configure(config);
-        GPS::Bind(&engine);
-        LangManager::Bind(&engine.device());
-        engine::RegisterContent(engine, library);
-    }
-    void TearDown() override { engine::Log::SetEchoToStderr(true); }
-
     void Open(const std::string& language = "en") {
         engine.device().language = language;
         engine.LoadSceneNow("main");
         driver.RunFrames(1);
     }
     MenuManager& menu() { return *engine.FindFirst<MenuManager>(); }
-    engine::SceneObject& Object(const std::string& name) {
-        engine::SceneObject* found = nullptr;
-        engine.VisitObjects([&](engine::SceneObject& object) {
-            if (!found && object.name() == name) found = &object;
-        });
-        if (!found) throw std::runtime_error("no object named " + name);
-        return *found;
-    }
 
-    engine::ContentLibrary library{ContentRoot()};
-    engine::Engine engine;
-    engine::HeadlessDriver driver{engine};
 };
 
 TEST_F(ShippedMenu, NinePiratesEachDearerAndNoWeakerThanTheOneBefore) {

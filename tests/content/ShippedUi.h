@@ -8,28 +8,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "../game/GameTest.h"
-#include "engine/content/ContentLibrary.h"
-#include "engine/content/ContentRegistration.h"
-#include "engine/content/GameConfig.h"
-#include "engine/core/HeadlessDriver.h"
+#include "ShippedGame.h"
 #include "engine/render/SdlOffscreenCanvas.h"
-#include "engine/runtime/Engine.h"
-#include "engine/system/Log.h"
 #include "engine/ui/UiSystem.h"
-#include "game/GameComponents.h"
-#include "game/meta/LangManager.h"
-#include "game/services/AdIds.h"
-#include "game/services/GPGSIds.h"
-#include "game/services/GPS.h"
 
 // What the screen-shape tests of the shipped UI share: the screens, the measures of a good
 // layout, and the game built as it builds itself, offline (no advertisement comes up).
 namespace game::testing {
-
-inline std::filesystem::path ShippedContentRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
-}
 
 // Phones held both ways, a small tablet, a desktop window, a narrow window and a 4K screen.
 constexpr engine::SizeI kScreens[] = {{2400, 1080}, {1080, 2400}, {1280, 720}, {720, 1280},
@@ -66,33 +51,16 @@ inline float Contrast(engine::Color a, engine::Color b) {
     return (lighter + 0.05f) / (darker + 0.05f);
 }
 
-class ShippedUi : public GameTest {
+class ShippedUi : public ShippedGame {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        RegisterGameComponents();
-        const engine::GameConfig config = engine::GameConfig::Read(library.Load("config.json"));
-        GPGSIds::Configure(config);
-        AdIds::Configure(config);
-        GPS::Bind(&engine);
-        LangManager::Bind(&engine.device());
-        engine::RegisterContent(engine, library);
+        ShippedGame::SetUp();
         engine.device().online = false;
         std::filesystem::create_directories(kShots);
     }
-    void TearDown() override { engine::Log::SetEchoToStderr(true); }
-
     void Play(const std::string& scene) {
         engine.LoadSceneNow(scene);
         driver.RunFrames(2);
-    }
-    engine::SceneObject& Object(const std::string& name) {
-        engine::SceneObject* found = nullptr;
-        engine.VisitObjects([&](engine::SceneObject& object) {
-            if (!found && object.name() == name) found = &object;
-        });
-        if (!found) throw std::runtime_error("no object named " + name);
-        return *found;
     }
     engine::RectF RectOf(const engine::UiLayout& layout, const engine::SceneObject& object) {
         for (const engine::UiElement& element : layout)
@@ -109,9 +77,6 @@ protected:
     }
 
     static constexpr const char* kShots = CUTLASS_UI_SHOTS;
-    engine::ContentLibrary library{ShippedContentRoot()};
-    engine::Engine engine;
-    engine::HeadlessDriver driver{engine};
 };
 
 }  // namespace game::testing

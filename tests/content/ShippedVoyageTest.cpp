@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../game/GameTest.h"
+#include "ShippedGame.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ContentRegistration.h"
@@ -34,38 +34,13 @@
 namespace game {
 namespace {
 
-std::filesystem::path ContentRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
-}
-
 // The shipped world map and ports, built as the game builds them, at a point of the campaign.
-class ShippedVoyage : public testing::GameTest {
+class ShippedVoyage : public testing::ShippedGame {
 protected:
-    void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        RegisterGameComponents();
-        const engine::GameConfig config = engine::GameConfig::Read(library.Load("config.json"));
-        GPGSIds::Configure(config);
-        AdIds::Configure(config);
-        GPS::Bind(&engine);
-        LangManager::Bind(&engine.device());
-        engine::RegisterContent(engine, library);
-    }
-    void TearDown() override { engine::Log::SetEchoToStderr(true); }
-
     void Open(const std::string& scene, int unlocked) {
         engine.prefs().SetInt(SavedKeys::kCountUnlockedLevels, unlocked);
         engine.LoadSceneNow(scene);
         driver.RunFrames(1);
-    }
-    // Hidden ones included.
-    engine::SceneObject& Object(const std::string& name) {
-        engine::SceneObject* found = nullptr;
-        engine.VisitObjects([&](engine::SceneObject& object) {
-            if (!found && object.name() == name) found = &object;
-        });
-        if (!found) throw std::runtime_error("no object named " + name);
-        return *found;
     }
     // The scene a click on the button leads to, once the frame has loaded it.
     std::string AfterClick(const std::string& button) {
@@ -89,9 +64,6 @@ protected:
         return Object("Gate" + std::to_string(number)).transform().position() + engine::Vec2{0.0f, 1.2f};
     }
 
-    engine::ContentLibrary library{ContentRoot()};
-    engine::Engine engine;
-    engine::HeadlessDriver driver{engine};
 };
 
 struct Placement {
