@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "../game/GameTest.h"
+#include "../game/WrittenScenes.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ContentRegistration.h"
 #include "engine/content/GameConfig.h"
@@ -38,15 +38,7 @@ protected:
     }
     void TearDown() override { engine::Log::SetEchoToStderr(true); }
 
-    // Hidden ones included.
-    engine::SceneObject& Object(const std::string& name) {
-        engine::SceneObject* found = nullptr;
-        engine.VisitObjects([&](engine::SceneObject& object) {
-            if (!found && object.name() == name) found = &object;
-        });
-        if (!found) throw std::runtime_error("no object named " + name);
-        return *found;
-    }
+    engine::SceneObject& Object(const std::string& name) { return ObjectNamed(engine, name); }
 
     engine::ContentLibrary library{ShippedContentRoot()};
     engine::Engine engine;

@@ -6,12 +6,7 @@ namespace {
 
 using e2e::RunResult;
 using e2e::ScriptedPlay;
-
-std::string Swings(int count) {
-    std::string script;
-    for (int i = 0; i < count; ++i) script += "click AttackButton\nwait 0.6\n";
-    return script;
-}
+using e2e::Swings;
 
 // In the beach arena: cut down the opening skeleton by the spawner,
 // trade blows with the replacement that climbs out five seconds later, drink the first bottle

@@ -6,12 +6,7 @@ namespace {
 
 using e2e::RunResult;
 using e2e::ScriptedPlay;
-
-std::string Swings(int count) {
-    std::string script;
-    for (int i = 0; i < count; ++i) script += "click AttackButton\nwait 0.6\n";
-    return script;
-}
+using e2e::Swings;
 
 // From the menu (which signs in to the games service) into map1: break the first vase, then
 // cut down the first skeleton.

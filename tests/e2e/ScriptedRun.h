@@ -18,6 +18,13 @@ namespace e2e {
 
 namespace fs = std::filesystem;
 
+// Presses of the HUD's attack button, each given time for its swing.
+inline std::string Swings(int count) {
+    std::string script;
+    for (int i = 0; i < count; ++i) script += "click AttackButton\nwait 0.6\n";
+    return script;
+}
+
 struct RunResult {
     int exitCode = -1;
     std::vector<nlohmann::json> trace;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "UiScreen.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/render/SdlOffscreenCanvas.h"
 #include "engine/render/Sprite.h"
@@ -42,7 +43,8 @@ using engine::Vec2;
 
 namespace {
 
-using Log = std::vector<std::string>;
+using ui_testing::Log;
+using ui_testing::UiScreen;
 
 void ExpectRect(RectF expected, RectF actual) {
     SCOPED_TRACE("actual {" + std::to_string(actual.x) + ", " + std::to_string(actual.y) + ", " +
@@ -52,57 +54,6 @@ void ExpectRect(RectF expected, RectF actual) {
     EXPECT_NEAR(expected.w, actual.w, 1e-3);
     EXPECT_NEAR(expected.h, actual.h, 1e-3);
 }
-
-// A 960x640 screen with one canvas at reference size, so reference pixels are screen pixels;
-// pointers go in and frames run as a front end would drive them.
-class UiScreen {
-public:
-    UiScreen() { canvas = &AddCanvas(); }
-
-    Canvas& AddCanvas(int sortingOrder = 0) {
-        auto& added = engine.CreateObject("canvas").AddComponent<Canvas>();
-        added.sortingOrder = sortingOrder;
-        return added;
-    }
-
-    // An element whose rectangle is `screen` (y down), hanging from the parent's top-left.
-    SceneObject& Element(const std::string& name, RectF screen, SceneObject* parent = nullptr) {
-        SceneObject& object = engine.CreateObject(name, parent ? parent : &canvas->object());
-        object.AddComponent<RectTransform>().Anchor({0, 1}, {screen.w, screen.h}, {screen.x, -screen.y});
-        return object;
-    }
-
-    // An imaged button that writes "name press", "name release" and "name click" to the log.
-    UiButton& Button(const std::string& name, RectF screen, SceneObject* parent = nullptr) {
-        SceneObject& object = Element(name, screen, parent);
-        object.AddComponent<UiImage>();
-        auto& button = object.AddComponent<UiButton>();
-        button.onPress.push_back([this, name] { log.push_back(name + " press"); });
-        button.onRelease.push_back([this, name] { log.push_back(name + " release"); });
-        button.onClick.push_back([this, name] { log.push_back(name + " click"); });
-        return button;
-    }
-
-    // Queued for the next frame, when the UI takes them.
-    void Pointer(int id, PointerPhase phase, Vec2 at) { engine.input().AddPointerEvent(PointerEvent{id, phase, at}); }
-    void Down(int id, Vec2 at) { Pointer(id, PointerPhase::Down, at); }
-    void Move(int id, Vec2 at) { Pointer(id, PointerPhase::Move, at); }
-    void Up(int id, Vec2 at) { Pointer(id, PointerPhase::Up, at); }
-    void Frame() { driver.RunFrames(1); }
-    // One pointer, down and up at the same spot across two frames.
-    void Tap(int id, Vec2 at) {
-        Down(id, at);
-        Frame();
-        Up(id, at);
-        Frame();
-    }
-
-    Engine engine;
-    UiSystem& ui = engine.ui();
-    engine::HeadlessDriver driver{engine};
-    Canvas* canvas = nullptr;
-    Log log;
-};
 
 constexpr RectF kButtonRect{100, 100, 100, 100};
 constexpr Vec2 kOn{150, 150};

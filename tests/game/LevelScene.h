@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "GameTest.h"
+#include "WrittenScenes.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ContentRegistration.h"
 #include "engine/core/HeadlessDriver.h"
@@ -42,10 +42,9 @@ struct LevelOptions {
 // and, for platformer levels, a parallax layer and the ground (its top at y = -0.5, where the
 // pirate stands). Written as files, so the
 // registered field and operation names are what the scenes use.
-class LevelScene : public GameTest {
+class LevelScene : public WrittenScenes {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
         RegisterLevelComponents();
         RegisterPirateComponents();
         RegisterWorldComponents();
@@ -61,36 +60,8 @@ protected:
         });
         Write("templates/pirate.json", nlohmann::json{{"object", PirateTemplate()}});
     }
-    void TearDown() override {
-        engine::Log::SetEchoToStderr(true);
-        std::filesystem::remove_all(root_);
-    }
-
     void AddLevel(const std::string& name, const LevelOptions& options = {}) {
-        Write("scenes/" + name + ".json", nlohmann::json{{"objects", LevelObjects(options)}});
-    }
-
-    // Loads the scene and runs its first frame, so every scene-start step has run.
-    void Load(const std::string& name) {
-        engine::RegisterContent(engine, library_);
-        engine.LoadSceneNow(name);
-        driver.RunFrames(1);
-    }
-
-    // Any object of the running scene by name, inactive ones included.
-    engine::SceneObject& Object(const std::string& name) {
-        engine::SceneObject* found = nullptr;
-        engine.VisitObjects([&](engine::SceneObject& object) {
-            if (!found && object.name() == name) found = &object;
-        });
-        if (!found) throw std::runtime_error("no object named " + name);
-        return *found;
-    }
-    template <class T>
-    T& Component(const std::string& objectName) {
-        T* found = Object(objectName).GetComponent<T>();
-        if (!found) throw std::runtime_error(objectName + " has no such component");
-        return *found;
+        WriteScene(name, LevelObjects(options));
     }
 
     LevelController& level() { return *engine.FindFirst<LevelController>(); }
@@ -116,8 +87,6 @@ protected:
         return Object("WinMenu").activeSelf() && Component<engine::UiText>("Reward").text == reward;
     }
 
-    engine::Engine engine;
-    engine::HeadlessDriver driver{engine};
     engine::LogCapture log;
     int adsRequested = 0;
     std::vector<std::string> reports;  // "op id value", as the games service was told
@@ -224,16 +193,6 @@ protected:
         return objects;
     }
 
-    void Write(const std::string& file, const nlohmann::json& content) {
-        std::filesystem::create_directories((root_ / file).parent_path());
-        std::ofstream(root_ / file) << content.dump(2);
-    }
-
-private:
-    // Apart from every other run, parallel or not.
-    std::filesystem::path root_ =
-        std::filesystem::temp_directory_path() / ("level-scene-" + std::to_string(std::random_device{}()));
-    engine::ContentLibrary library_{root_};
 };
 
 }  // namespace game::testing

@@ -1,78 +1,18 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <random>
-#include <stdexcept>
-#include <string>
-
-#include "GameTest.h"
-#include "engine/content/ContentLibrary.h"
-#include "engine/content/ContentRegistration.h"
-#include "engine/core/HeadlessDriver.h"
-#include "engine/runtime/Engine.h"
-#include "engine/system/Log.h"
+#include "WrittenScenes.h"
 #include "game/meta/LangManager.h"
 #include "game/meta/MetaComponents.h"
 
 namespace game::testing {
 
-// Menu scenes written as files in a folder of their own, so the registered field and
-// operation names are what the scenes use. LangManager reads this engine's device.
-class MenuScene : public GameTest {
+// Menu scenes written as files. LangManager reads this engine's device.
+class MenuScene : public WrittenScenes {
 protected:
     MenuScene() {
-        engine::Log::SetEchoToStderr(false);
         RegisterMetaComponents();
         LangManager::Bind(&engine.device());
     }
-    ~MenuScene() override {
-        engine::Log::SetEchoToStderr(true);
-        std::filesystem::remove_all(root_);
-    }
-
-    void WriteScene(const std::string& name, const nlohmann::json& objects) {
-        Write("scenes/" + name + ".json", {{"objects", objects}});
-    }
-    void Write(const std::string& file, const nlohmann::json& content) {
-        std::filesystem::create_directories((root_ / file).parent_path());
-        std::ofstream(root_ / file) << content.dump(2);
-    }
-
-    // Registers what was written, loads the scene and runs its first frame.
-    void Load(const std::string& name) {
-        engine::RegisterContent(engine, library_);
-        engine.LoadSceneNow(name);
-        driver.RunFrames(1);
-    }
-
-    // Any object of the running scene (kept ones too) by name, inactive ones included.
-    engine::SceneObject& Object(const std::string& name) {
-        engine::SceneObject* found = nullptr;
-        engine.VisitObjects([&](engine::SceneObject& object) {
-            if (!found && object.name() == name) found = &object;
-        });
-        if (!found) throw std::runtime_error("no object named " + name);
-        return *found;
-    }
-    template <class T>
-    T& Component(const std::string& objectName) {
-        T* found = Object(objectName).GetComponent<T>();
-        if (!found) throw std::runtime_error(objectName + " has no such component");
-        return *found;
-    }
-
-    engine::Engine engine;
-    engine::HeadlessDriver driver{engine};
-
-private:
-    // Apart from every other run, parallel or not.
-    std::filesystem::path root_ =
-        std::filesystem::temp_directory_path() / ("menu-scene-" + std::to_string(std::random_device{}()));
-    engine::ContentLibrary library_{root_};
 };
 
 }  // namespace game::testing
