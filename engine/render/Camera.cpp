@@ -16,9 +16,7 @@ View Camera::ViewOn(SizeI screen) const { return {screen, PixelsPerUnit(screen),
 Vec2 Camera::WorldToScreen(Vec2 world, SizeI screen) const { return ViewOn(screen).WorldToScreen(world); }
 
 Vec2 Camera::ScreenToWorld(Vec2 screenPoint, SizeI screen) const {
-    float scale = PixelsPerUnit(screen);
-    return transform().position() + Vec2{(screenPoint.x - static_cast<float>(screen.w) * 0.5f) / scale,
-                                         (static_cast<float>(screen.h) * 0.5f - screenPoint.y) / scale};
+    return ViewOn(screen).ScreenToWorld(screenPoint);
 }
 
 }  // namespace engine

@@ -17,6 +17,10 @@ struct View {
         return {static_cast<float>(screen.w) * 0.5f + relative.x * pixelsPerUnit,
                 static_cast<float>(screen.h) * 0.5f - relative.y * pixelsPerUnit};
     }
+    Vec2 ScreenToWorld(Vec2 screenPoint) const {
+        return centre + Vec2{(screenPoint.x - static_cast<float>(screen.w) * 0.5f) / pixelsPerUnit,
+                             (static_cast<float>(screen.h) * 0.5f - screenPoint.y) / pixelsPerUnit};
+    }
 };
 
 }  // namespace engine
