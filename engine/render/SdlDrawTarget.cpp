@@ -25,24 +25,15 @@ SDL_FRect Snapped(RectF rect) {
     return {left, top, Snap(rect.x + rect.w) - left, Snap(rect.y + rect.h) - top};
 }
 
-// A texture's colour and alpha mod and blend mode; by default a plain copy.
-struct Look {
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+void SetModulation(SDL_Texture* texture, Color tint) {
+    SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+}
 
-    static Look Of(SDL_Texture* texture) {
-        Look look;
-        SDL_GetTextureColorMod(texture, &look.r, &look.g, &look.b);
-        SDL_GetTextureAlphaMod(texture, &look.a);
-        SDL_GetTextureBlendMode(texture, &look.blending);
-        return look;
-    }
-    void ApplyTo(SDL_Texture* texture) const {
-        SDL_SetTextureColorMod(texture, r, g, b);
-        SDL_SetTextureAlphaMod(texture, a);
-        SDL_SetTextureBlendMode(texture, blending);
-    }
-};
+// Off copies the pixels as they are.
+void SetBlending(SDL_Texture* texture, bool blend) {
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
 
 float Fraction(float value) { return value - std::floor(value); }
 
@@ -50,10 +41,6 @@ float Fraction(float value) { return value - std::floor(value); }
 SDL_Rect OnPage(const SdlTextureAtlas::Placement& placement, RectI source) {
     return {source.x + placement.x, source.y + placement.y, source.w, source.h};
 }
-
-}  // namespace
-
-namespace {
 
 SDL_Renderer* Required(SDL_Renderer* renderer) {
     if (!renderer) throw std::invalid_argument("SdlDrawTarget needs a renderer");
@@ -109,12 +96,11 @@ SdlDrawTarget::Cached* SdlDrawTarget::Prepare(const Texture& texture, Color tint
     if (!page) return nullptr;
     // Compared unrounded: most draws keep the last tint, and rounding four channels a draw adds up.
     if (tint != page->modulation) {
-        SDL_SetTextureColorMod(page->texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-        SDL_SetTextureAlphaMod(page->texture, Channel(tint.a));
+        SetModulation(page->texture, tint);
         page->modulation = tint;
     }
     if (blend != page->blending) {
-        SDL_SetTextureBlendMode(page->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SetBlending(page->texture, blend);
         page->blending = blend;
     }
     return cached;
@@ -125,7 +111,7 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, RectI source, RectF dest
     const bool turned = angleDegrees != 0.0f || flipX || flipY;
     Cached* cached = Prepare(texture, tint, turned || NeedsBlending(texture, source, tint));
     if (!cached) return;
-    SDL_Texture* page = cached->placement.page->texture;
+    const SdlTextureAtlas::Page& page = *cached->placement.page;
     const SDL_Rect from = OnPage(cached->placement, source);
     const SDL_FRect to = Snapped(dest);
     if (!turned) {
@@ -135,7 +121,7 @@ void SdlDrawTarget::DrawTexture(const Texture& texture, RectI source, RectF dest
     // The pivot is on the unsnapped rectangle.
     const SDL_FPoint center{pivot.x + dest.x - to.x, pivot.y + dest.y - to.y};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, page, &from, &to, angleDegrees, &center,
+    SDL_RenderCopyExF(renderer_, page.texture, &from, &to, angleDegrees, &center,
                       static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -165,7 +151,7 @@ void SdlDrawTarget::DrawTiled(const Texture& texture, RectI source, RectF dest, 
     const float originY = dest.y - Fraction(offset.y) * tileSize.y;
     const float firstX = originX + std::floor((left - originX) / tileSize.x) * tileSize.x;
     const float firstY = originY + std::floor((top - originY) / tileSize.y) * tileSize.y;
-    SDL_Texture* page = cached->placement.page->texture;
+    const SdlTextureAtlas::Page& page = *cached->placement.page;
     const SDL_Rect from = OnPage(cached->placement, source);
     for (float y = firstY; y < bottom; y += tileSize.y)
         for (float x = firstX; x < right; x += tileSize.x) {
@@ -176,7 +162,7 @@ void SdlDrawTarget::DrawTiled(const Texture& texture, RectI source, RectF dest, 
     SDL_RenderSetClipRect(renderer_, clipped ? &previousClip : nullptr);
 }
 
-void SdlDrawTarget::Copy(SDL_Texture* page, const SDL_Rect& from, const SDL_FRect& to) {
+void SdlDrawTarget::Copy(const SdlTextureAtlas::Page& page, const SDL_Rect& from, const SDL_FRect& to) {
     // Snapped, so these are the whole pixels the software renderer takes.
     const SDL_Rect dest{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w), static_cast<int>(to.h)};
     if (software_ && (dest.w != from.w || dest.h != from.h)) {
@@ -184,10 +170,11 @@ void SdlDrawTarget::Copy(SDL_Texture* page, const SDL_Rect& from, const SDL_FRec
         if (dest.x < 0 || dest.y < 0 || dest.x + dest.w > screen.w || dest.y + dest.h > screen.h)
             return StretchVisible(page, from, dest, screen);
     }
-    SDL_RenderCopyF(renderer_, page, &from, &to);
+    SDL_RenderCopyF(renderer_, page.texture, &from, &to);
 }
 
-void SdlDrawTarget::StretchVisible(SDL_Texture* page, const SDL_Rect& from, const SDL_Rect& dest, SizeI screen) {
+void SdlDrawTarget::StretchVisible(const SdlTextureAtlas::Page& page, const SDL_Rect& from, const SDL_Rect& dest,
+                                   SizeI screen) {
     // The software renderer would stretch the whole copy, however far it reaches past the screen
     // (a sea or a sky many screens wide), into an image of its own, then blend that image on.
     // The same two steps over what shows only: the visible pieces stretched into the scratch
@@ -209,19 +196,21 @@ void SdlDrawTarget::StretchVisible(SDL_Texture* page, const SDL_Rect& from, cons
                          columns_.back().dest + columns_.back().destLength - columns_.front().dest,
                          rows_.back().dest + rows_.back().destLength - rows_.front().dest};
 
-    const Look look = Look::Of(page);
-    Look{}.ApplyTo(page);
+    // Stretched as a plain copy: the page's tint and blending apply once, as the scratch goes on.
+    SetModulation(page.texture, Color::White());
+    SetBlending(page.texture, false);
     SDL_SetRenderTarget(renderer_, scratch);
     for (const ScaledSpan& row : rows_)
         for (const ScaledSpan& column : columns_) {
             const SDL_Rect part{column.source, row.source, column.length, row.length};
             const SDL_Rect partDest{column.dest - shown.x, row.dest - shown.y, column.destLength, row.destLength};
-            SDL_RenderCopy(renderer_, page, &part, &partDest);
+            SDL_RenderCopy(renderer_, page.texture, &part, &partDest);
         }
     SDL_SetRenderTarget(renderer_, nullptr);
-    look.ApplyTo(page);
-
-    look.ApplyTo(scratch);
+    for (SDL_Texture* texture : {page.texture, scratch}) {
+        SetModulation(texture, page.modulation);
+        SetBlending(texture, page.blending);
+    }
     const SDL_Rect stretched{0, 0, shown.w, shown.h};
     SDL_RenderCopy(renderer_, scratch, &stretched, &shown);
 }

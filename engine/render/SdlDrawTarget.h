@@ -72,9 +72,9 @@ private:
     Cached* Prepare(const Texture& texture, Color tint, bool blend);
     bool NeedsBlending(const Texture& texture, RectI source, Color tint) const;
     // An unturned copy of `from` on the page to the snapped `to`.
-    void Copy(SDL_Texture* page, const SDL_Rect& from, const SDL_FRect& to);
+    void Copy(const SdlTextureAtlas::Page& page, const SDL_Rect& from, const SDL_FRect& to);
     // A stretched copy reaching past the screen, drawn as the whole would show.
-    void StretchVisible(SDL_Texture* page, const SDL_Rect& from, const SDL_Rect& dest, SizeI screen);
+    void StretchVisible(const SdlTextureAtlas::Page& page, const SDL_Rect& from, const SDL_Rect& dest, SizeI screen);
     // A drawable image at least the screen's size; none when SDL cannot make one.
     SDL_Texture* Scratch(SizeI screen);
     void Drop(std::unordered_map<uint64_t, Cached>::iterator entry);
