@@ -96,7 +96,7 @@ private:
 };
 
 // Writes what the renderer has drawn so far as a PNG. Throws std::runtime_error with SDL's
-// message when reading the pixels or writing the file fails.
+// message when the pixels cannot be read, or as WritePng does when the file cannot be written.
 void SaveRendererPng(SDL_Renderer* renderer, const std::string& path);
 
 }  // namespace engine

@@ -28,7 +28,7 @@ public:
 
     // After everything drawn so far. Throws std::out_of_range outside the canvas.
     Color PixelAt(int x, int y) const;
-    // Throws std::runtime_error with SDL's message when the file cannot be written.
+    // Throws std::runtime_error as SaveRendererPng does.
     void SavePng(const std::string& path) const;
 
 private:
