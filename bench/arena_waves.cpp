@@ -39,30 +39,29 @@ constexpr int kWaveFrames = 300;
 constexpr int kBlow = 1000000;
 const char* const kSkeletons[] = {"SkeletonSword", "SkeletonQuick", "SkeletonHeavy"};
 
-// A platformer level's frame (camera, backdrop, HUD) on a shipped level's beach, as an arena
-// scene has them, with the pirate where that level starts him, the spawner where its first
-// skeleton stood and the rum's drop point out of his reach.
+// The arena level (a platformer level's frame, with the spawner, the rum's drop point and no
+// winning end) on a shipped level's beach, with the pirate where that level starts him, the
+// spawner where its first skeleton stood, every kind of skeleton, and the rum's drop point out
+// of his reach.
 constexpr const char* kStage = "map1";
 constexpr engine::Vec2 kPirateAt{2.5f, 2.05f};
 constexpr engine::Vec2 kSpawnerAt{12.0f, 2.0f};
 constexpr engine::Vec2 kRumPointAt{30.0f, 2.0f};
 
 void BuildArena(engine::SceneTree& tree, const engine::ContentLibrary& library) {
-    engine::SceneObject& level = tree.Instantiate(*tree.FindTemplate("PlatformerLevel"), {0.0f, 0.0f});
+    engine::SceneObject& level = tree.Instantiate(*tree.FindTemplate("ArenaLevel"), {0.0f, 0.0f});
     for (const auto& child : level.children()) {
         if (child->name() == "Stage") engine::BuildLevelLayout(tree, *child, *library.Get<engine::LevelLayout>(kStage));
         if (child->name() == "Spawn") child->transform().SetPosition(kPirateAt);
-        if (child->name() == "Finish") child->SetActive(false);  // an arena has no winning end
+        if (child->name() == "RumPoint") child->transform().SetPosition(kRumPointAt);
+        if (child->name() == "Spawner") {
+            child->transform().SetPosition(kSpawnerAt);
+            auto& spawner = *child->GetComponent<game::Spawner>();
+            spawner.skeletons.clear();
+            for (const char* name : kSkeletons)
+                spawner.skeletons.emplace_back(const_cast<engine::SceneObject*>(tree.FindTemplate(name)));
+        }
     }
-    engine::SceneObject& rumPoint = tree.CreateObject("RumPoint");
-    rumPoint.transform().SetPosition(kRumPointAt);
-    engine::SceneObject& arena = tree.CreateObject("Arena");
-    arena.transform().SetPosition(kSpawnerAt);
-    auto& spawner = arena.AddComponent<game::Spawner>();
-    for (const char* name : kSkeletons)
-        spawner.skeletons.emplace_back(const_cast<engine::SceneObject*>(tree.FindTemplate(name)));
-    spawner.rumPoint = rumPoint;
-    spawner.rum = const_cast<engine::SceneObject*>(tree.FindTemplate("Rum"));
 }
 
 class Arena {
