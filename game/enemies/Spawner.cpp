@@ -7,9 +7,6 @@
 #include "engine/runtime/Engine.h"
 #include "game/enemies/Skeleton.h"
 #include "game/enemies/WaveStrength.h"
-#include "game/level/LevelController.h"
-#include "game/level/UI.h"
-#include "game/shared/SavedTotal.h"
 #include "game/world/Rum.h"
 
 namespace game {
@@ -98,11 +95,9 @@ void Spawner::DropRum() {
     bottle.GetComponent<Rum>()->heal = tree().random().Range(kHealLeast, kHealEnd);
 }
 
-void Spawner::End() {
+int Spawner::End() {
     if (cash) cash->SetText(std::to_string(currentLevel));
-    if (LevelController* level = tree().FindFirst<LevelController>())
-        level->SetCash(AddToTotal(level->cash(), currentLevel));
-    if (UI* ui = tree().FindFirst<UI>()) ui->ShowWinMenu(currentLevel);
+    return currentLevel;
 }
 
 }  // namespace game

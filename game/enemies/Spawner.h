@@ -14,7 +14,7 @@ namespace game {
 class Skeleton;
 
 // What makes a level an arena: keeps one skeleton in play, each replacement stronger with the
-// wave, drops rum from the first replacement on, and pays a coin a wave when the pirate dies.
+// wave, drops rum from the first replacement on, and is worth a coin a wave when the pirate dies.
 class Spawner : public engine::Behaviour {
 public:
     static constexpr const char* kTypeName = "Spawner";
@@ -26,8 +26,8 @@ public:
     engine::Ref<engine::SceneObject> rumPoint;  // bottles are dropped as its children
     engine::Ref<engine::SceneObject> rum;       // a bottle template
 
-    // Ends the run: shows the waves and pays them into the saved coin total.
-    void End();
+    // Ends the run: shows the waves and gives their number, the coins the run pays.
+    int End();
 
     void OnStart() override;
     void OnPhysicsStep() override;

@@ -97,12 +97,14 @@ void LevelController::Victory() {
 
 void LevelController::Lose() {
     if (ads && tree().random().Range(0, 2) >= 1) ads->ShowAd();
-    if (!ui) return;
-    // An arena has no losing end: the win menu, with the saved total its payout went into.
-    if (tree().FindFirst<Spawner>())
-        ui->ShowWinMenu(cash());
-    else
+    // An arena has no losing end: it pays a coin a wave, and the win menu shows the saved total
+    // the payout went into.
+    if (Spawner* arena = tree().FindFirst<Spawner>()) {
+        SetCash(AddToTotal(cash(), arena->End()));
+        if (ui) ui->ShowWinMenu(cash());
+    } else if (ui) {
         ui->ShowLoseMenu();
+    }
 }
 
 void LevelController::IncLeaderboardLevels() {

@@ -20,7 +20,7 @@
 #include "game/shared/PirateStat.h"
 #include "game/shared/SavedKeys.h"
 #include "game/shared/SavedTotal.h"
-#include "game/shared/UpgradeStep.h"
+#include "game/shared/SavedUpgradeSum.h"
 
 namespace game {
 namespace {
@@ -129,7 +129,6 @@ void MenuManager::Render() {
     if (!pirate) return;
     SetCurrentPirate(*pirate);
     if (pirateName) pirateName->SetText(pirate->myName);
-    ApplySavedImprovements();
     if (currentImage) {
         // The template is read, never made: none of its code runs.
         const auto* renderer = pirate->object().GetComponentInChildren<engine::SpriteRenderer>(true);
@@ -140,18 +139,13 @@ void MenuManager::Render() {
     RenderBuyButton();
 }
 
-void MenuManager::ApplySavedImprovements() {
-    auto& prefs = Subsystem<engine::PreferencesStore>();
-    for (int stat = 0; stat < static_cast<int>(upgradedValues.size()); ++stat)
-        upgradedValues[stat] = prefs.GetInt(SavedKeys::UpgradeSum(currentPirateID, stat));
-}
-
 void MenuManager::RenderDescription() {
     if (!description || !pirateStats) return;
     const PirateStats& base = *pirateStats;
+    const engine::PreferencesStore& prefs = Subsystem<engine::PreferencesStore>();
     // As a level adds the sums to the pirate it makes.
     auto line = [&](const MutlilanguageString& label, PirateStat stat, float value) {
-        const int sum = PlayableUpgradeSum(stat, value, upgradedValues[static_cast<int>(stat)]);
+        const int sum = SavedUpgradeSum(prefs, currentPirateID, stat, value);
         return LangManager::getTranslatedText(label) + StatText(value + static_cast<float>(sum));
     };
     description->SetText(line(LangManager::health, PirateStat::Health, base.maxHealth) +

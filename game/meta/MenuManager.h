@@ -33,7 +33,6 @@ public:
     engine::Ref<engine::UiText> notifText;
     engine::Ref<engine::UiText> pirateName;
     engine::Ref<engine::SceneObject> rateNotification;
-    std::array<int, kStatCount> upgradedValues{};  // the shown pirate's saved upgrade sums, by stat
     engine::Ref<engine::AudioSource> audioSource;  // the click, which the upgrades play too
     engine::Ref<PiratesList> pirateList;
     engine::Ref<PirateStats> pirateStats;  // the shown template's: base values only
@@ -76,7 +75,6 @@ public:
 
 private:
     void SetLastUnlockedPirate();
-    void ApplySavedImprovements();
     void RenderDescription();
     void RenderBuyButton();
     void showRateNotif();

@@ -7,7 +7,6 @@
 #include "engine/runtime/Engine.h"
 #include "engine/system/Log.h"
 #include "game/enemies/Skeleton.h"
-#include "game/enemies/Spawner.h"
 #include "game/level/LevelController.h"
 #include "game/level/UI.h"
 #include "game/pirate/PirateAttackProcessor.h"
@@ -134,8 +133,6 @@ engine::Routine Pirate::Die() {
     ChangeState(State::dead);
     if (auto* body = GetComponent<engine::CircleCollider>()) body->SetEnabled(false);
     co_await engine::WaitRealtime(kDeathPause);
-    // An arena pays out its waves before the level shows its end.
-    if (Spawner* arena = tree().FindFirst<Spawner>()) arena->End();
     if (levelController) levelController->Lose();
     // The level freezes behind the menu; the HUD's buttons let it run again.
     tree().time().SetTimeScale(0.0f);

@@ -10,8 +10,7 @@
 #include "game/services/GPGSIds.h"
 #include "game/services/GPS.h"
 #include "game/shared/PirateStat.h"
-#include "game/shared/SavedKeys.h"
-#include "game/shared/UpgradeStep.h"
+#include "game/shared/SavedUpgradeSum.h"
 
 namespace game {
 
@@ -35,8 +34,7 @@ void PirateStats::AddUpgrades() {
     const engine::PreferencesStore& prefs = Subsystem<engine::PreferencesStore>();
     // Each stat still holds the template's base value, which sets what its upgrades add.
     auto bought = [&](PirateStat stat, float base) {
-        const int saved = prefs.GetInt(SavedKeys::UpgradeSum(pirate->number, static_cast<int>(stat)));
-        return static_cast<float>(PlayableUpgradeSum(stat, base, saved));
+        return static_cast<float>(SavedUpgradeSum(prefs, pirate->number, stat, base));
     };
     maxHealth += bought(PirateStat::Health, maxHealth);
     damage += bought(PirateStat::Damage, damage);

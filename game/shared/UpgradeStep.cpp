@@ -33,8 +33,4 @@ int UpgradeStep(PirateStat stat, float base) {
 
 int FullUpgradeSum(PirateStat stat, float base) { return kUpgradesPerStat * UpgradeStep(stat, base); }
 
-int PlayableUpgradeSum(PirateStat stat, float base, int saved) {
-    return std::clamp(saved, 0, FullUpgradeSum(stat, base));
-}
-
 }  // namespace game

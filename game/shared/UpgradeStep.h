@@ -16,7 +16,4 @@ int UpgradeStep(PirateStat stat, float base);
 // The most a saved upgrade sum of the stat can hold: every upgrade bought.
 int FullUpgradeSum(PirateStat stat, float base);
 
-// A saved upgrade sum as play reads it: within what buying upgrades can have saved.
-int PlayableUpgradeSum(PirateStat stat, float base, int saved);
-
 }  // namespace game
