@@ -169,11 +169,8 @@ TEST_F(ShippedVoyage, EachPortPlaysTheScoreNamedForIt) {
     Open("levels", 0);
     const PortMusic& music = *engine.FindFirst<PortMusic>();
     ASSERT_EQ(music.scores.size(), static_cast<size_t>(Map::kPorts));
-    for (int port = 0; port < Map::kPorts; ++port) {
-        const std::string own = "port" + std::to_string(port);
-        const std::string expected = library.Exists("music/" + own + ".json") ? own : music.home->name;
-        EXPECT_EQ(music.scores[port]->name, expected) << "port " << port;
-    }
+    for (int port = 0; port < Map::kPorts; ++port)
+        EXPECT_EQ(music.scores[port]->name, "port" + std::to_string(port)) << "port " << port;
 }
 
 }  // namespace
