@@ -2,20 +2,19 @@
 
 #include <SDL.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <optional>
+
+#include "engine/system/SystemLanguage.h"
 
 namespace engine {
 namespace {
 
-// The letters that open a locale name ("pt_BR.UTF-8" -> "pt"), when they make a language code.
+// The letters that open a locale name, when they make a language code ("C" and "POSIX" do not).
 std::optional<std::string> LanguageCode(const char* locale) {
     if (!locale) return std::nullopt;
-    std::string code;
-    for (const char* c = locale; std::isalpha(static_cast<unsigned char>(*c)); ++c)
-        code += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-    if (code.size() < 2 || code.size() > 3 || code == "posix") return std::nullopt;
+    std::string code = LanguageLetters(locale);
+    if (code.size() < 2 || code.size() > 3) return std::nullopt;
     return code;
 }
 

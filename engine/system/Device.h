@@ -15,7 +15,7 @@ public:
     using UrlHandler = std::function<void(const std::string& address)>;
     using QuitHandler = std::function<void()>;
 
-    std::string language = "en";  // a two-letter code: en, ru, uk, be, pt, de, ...
+    std::string language = "en";  // a language code: en, ru, uk, be, pt, de, ...
     int dayOfMonth = 1;           // 1..31
     bool online = true;
     SizeI screenSize{960, 640};   // pixels; front ends keep it current

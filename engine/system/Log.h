@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// The engine's log: one line per call, written to standard error and to every sink.
+// The engine's log: one line per call, written to every sink and, unless turned off, to
+// standard error.
 // Sinks let tests (and the event trace) read what was logged. Main thread only.
 class Log {
 public:
@@ -19,7 +20,8 @@ public:
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
 
-    // Tests keep standard error quiet; sinks still receive every line.
+    // Tests, and the game unless asked to be verbose, keep standard error quiet; sinks still
+    // receive every line.
     static void SetEchoToStderr(bool echo);
 };
 

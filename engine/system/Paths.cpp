@@ -18,14 +18,18 @@ std::optional<std::string> ConfiguredContentDirectory() {
     return std::nullopt;
 }
 
-// Found from the program's own place, so an install works under any prefix or root.
-std::optional<std::string> InstalledContentDirectory() {
-    std::error_code error;
-    fs::path program = fs::canonical("/proc/self/exe", error);
-    if (error) return std::nullopt;
-    fs::path content = program.parent_path() / CUTLASS_INSTALLED_CONTENT_FROM_PROGRAM;
-    if (!fs::is_directory(content, error)) return std::nullopt;
-    return content.lexically_normal().string();
+// Found from the program's own place, so an install works under any prefix or root. Looked
+// for once a run: the program stays where it is, and every text drawn asks for the font's folder.
+const std::optional<std::string>& InstalledContentDirectory() {
+    static const std::optional<std::string> installed = []() -> std::optional<std::string> {
+        std::error_code error;
+        fs::path program = fs::canonical("/proc/self/exe", error);
+        if (error) return std::nullopt;
+        fs::path content = program.parent_path() / CUTLASS_INSTALLED_CONTENT_FROM_PROGRAM;
+        if (!fs::is_directory(content, error)) return std::nullopt;
+        return content.lexically_normal().string();
+    }();
+    return installed;
 }
 
 }  // namespace
@@ -37,7 +41,7 @@ std::string ContentDirectory() {
 
 std::string EditedContentDirectory() {
     if (auto configured = ConfiguredContentDirectory()) return *configured;
-    if (auto installed = InstalledContentDirectory()) return *installed;
+    if (const auto& installed = InstalledContentDirectory()) return *installed;
     // A build run far from its sources has only its own copy.
     std::error_code error;
     if (fs::is_directory(CUTLASS_SOURCE_CONTENT_DIR, error)) return CUTLASS_SOURCE_CONTENT_DIR;

@@ -1,7 +1,6 @@
 #include "engine/system/SystemLanguage.h"
 
 #include <cctype>
-#include <string>
 #include <utility>
 
 namespace engine {
@@ -29,13 +28,17 @@ constexpr std::pair<std::string_view, SystemLanguage> kCodes[] = {
 
 }  // namespace
 
-SystemLanguage SystemLanguageOf(std::string_view code) {
-    // The language is the letters before any region, script or encoding.
-    std::string language;
+std::string LanguageLetters(std::string_view code) {
+    std::string letters;
     for (char c : code) {
         if (!std::isalpha(static_cast<unsigned char>(c))) break;
-        language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        letters += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
+    return letters;
+}
+
+SystemLanguage SystemLanguageOf(std::string_view code) {
+    const std::string language = LanguageLetters(code);
     for (const auto& [known, value] : kCodes)
         if (known == language) return value;
     return SystemLanguage::Unknown;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -49,6 +50,10 @@ enum class SystemLanguage {
     Ukrainian,
     Vietnamese,
 };
+
+// The lower-case letters that open a language code or a locale name, before any region, script
+// or encoding: "pt_BR.UTF-8" -> "pt".
+std::string LanguageLetters(std::string_view code);
 
 // From a language code as a device reports it: "pt", "pt_BR", "pt-BR", "ru.UTF-8" (upper case
 // too). A code the list does not know is Unknown.

@@ -21,11 +21,13 @@ const nlohmann::json* Inspected(const RunResult& run, const std::string& name, s
     return nullptr;
 }
 
-// The placement the ship's RectTransform has, as an inspect record tells it.
+// The placement the ship's RectTransform has, as an inspect record tells it. Without one, two
+// placements would compare equal as nothing.
 nlohmann::json PlacementOf(const nlohmann::json& inspected) {
     for (const auto& component : inspected["components"])
         if (component["type"] == "RectTransform")
             return {component["fields"]["anchorMin"], component["fields"]["anchoredPosition"]};
+    ADD_FAILURE() << inspected["name"] << " has no RectTransform";
     return nullptr;
 }
 

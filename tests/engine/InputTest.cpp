@@ -173,7 +173,8 @@ TEST(InputPointers, SeveralPointersDownAtOnce) {
 
 // The mode is the hands last used: any key, pad button or push of the stick is keys; a pointer
 // down (the mouse too), found on screen or resolved to its button, is touch; a key let go, a
-// pointer moving or coming up and the stick back at rest leave it as it was.
+// pointer moving or coming up, the on-screen stick (a finger's) and the stick back at rest leave
+// it as it was.
 TEST(InputMode, FollowsTheHandsLastUsed) {
     using engine::InputMode;
     struct Step {
@@ -193,6 +194,8 @@ TEST(InputMode, FollowsTheHandsLastUsed) {
          },
          InputMode::Keys},
         {"a resolved pointer", [](Input& input) { input.NotePointerDown(); }, InputMode::Touch},
+        {"the on-screen stick under touch", [](Input& input) { input.SetVirtualAxis("Vertical", -1.0f); },
+         InputMode::Touch},
         {"the stick at rest", [](Input& input) { input.SetGamepadAxis("LeftX", 0.0f); }, InputMode::Touch},
         {"the stick pushed", [](Input& input) { input.SetGamepadAxis("LeftX", 0.6f); }, InputMode::Keys},
         {"the on-screen stick", [](Input& input) { input.SetVirtualAxis("Horizontal", 1.0f); }, InputMode::Keys},
