@@ -23,16 +23,13 @@ struct Screenful {
     const char* scene;
     const char* window;               // null: the page itself
     std::vector<const char*> trees;   // laid out together: the page's canvases, or the window
-    int thumbsFrom = 0;               // screens narrower than this may shrink its buttons below a thumb
 };
 
 const Screenful kScreenfuls[] = {
     {"title", nullptr, {"Title"}},
     {"title", "Settings", {"Settings"}},
     {"title", "NoticeWindow", {"NoticeWindow"}},
-    // The roster page sets the pirate's card beside his stats, 900 wide: a desktop window
-    // narrower than an upright phone shrinks it.
-    {"main", nullptr, {"Menu"}, 720},
+    {"main", nullptr, {"Menu"}},
     {"main", "UpgradeWindow", {"UpgradeWindow"}},
     {"main", "RateWindow", {"RateWindow"}},
     {"main", "StoreMenu", {"StoreMenu"}},
@@ -59,9 +56,14 @@ protected:
         engine.device().language = language;
         engine.input().SetMode(engine::InputMode::Touch);
         Play(screenful.scene);
+        const bool roster = screenful.scene == std::string("main");
         // A new player's reward of the day opens over the menu by itself: the page is seen without it.
-        if (screenful.scene == std::string("main")) Object("DailyMenu").SetActive(false);
-        if (!screenful.window) return;
+        if (roster) Object("DailyMenu").SetActive(false);
+        if (!screenful.window) {
+            // At a pirate not bought yet, so that his price shows too.
+            if (roster) Object("NextButton").GetComponent<engine::UiButton>()->Click();
+            return;
+        }
         const std::string window = screenful.window;
         if (window == "UpgradeWindow") {
             engine.FindFirst<UpgradePirate>()->Upgrade(static_cast<int>(PirateStat::SpecialDamage));
@@ -131,7 +133,7 @@ TEST_P(ShippedMenuLayoutIn, NothingOverlapsOrLeavesTheScreenAndTargetsStayAThumb
             const std::vector<engine::UiElement> pieces = Pieces(shown);
             for (size_t i = 0; i < pieces.size(); ++i) {
                 const SceneObject& object = *pieces[i].object;
-                if (object.GetComponent<engine::UiButton>() && screen.w >= screenful.thumbsFrom) {
+                if (object.GetComponent<engine::UiButton>()) {
                     EXPECT_GE(std::min(pieces[i].rect.w, pieces[i].rect.h), kLeastTarget)
                         << object.name() << " is too small to touch";
                 }
