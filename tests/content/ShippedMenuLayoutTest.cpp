@@ -111,7 +111,8 @@ class ShippedMenuLayoutIn : public ShippedMenuLayout, public ::testing::WithPara
 
 // On every screen shape each menu and window stays on the screen, a window's parts stay inside
 // its panel, no button or text covers another, and every button is a thumb wide. The screenshots
-// are kept in the build; in Russian, whose labels are longer, at the narrowest screen.
+// are kept in the build; in Russian, whose labels are longer, at the narrowest screen; the roster
+// page, which changes its arrangement with the screen's shape, at every screen in both.
 TEST_P(ShippedMenuLayoutIn, NothingOverlapsOrLeavesTheScreenAndTargetsStayAThumbWide) {
     const std::string language = GetParam();
     for (const Screenful& screenful : kScreenfuls) {
@@ -145,7 +146,8 @@ TEST_P(ShippedMenuLayoutIn, NothingOverlapsOrLeavesTheScreenAndTargetsStayAThumb
             }
             const bool narrowest = screen == SizeI{500, 700};
             const bool looked = narrowest || screen == SizeI{960, 640};
-            if (language == "en" ? looked : narrowest) Shoot(NameOf(screenful) + "-" + language, screen);
+            const bool rearranged = screenful.scene == std::string("main") && !screenful.window;
+            if (rearranged || (language == "en" ? looked : narrowest)) Shoot(NameOf(screenful) + "-" + language, screen);
         }
     }
 }
