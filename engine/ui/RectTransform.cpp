@@ -4,6 +4,7 @@
 #include "engine/data/FieldTraits.h"
 #include "engine/system/Device.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/NarrowPlacementSetting.h"
 
 namespace engine {
 
@@ -12,21 +13,30 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
         .Field("anchorMax", &RectTransform::anchorMax)
         .Field("pivot", &RectTransform::pivot)
         .Field("sizeDelta", &RectTransform::sizeDelta)
-        .Field("anchoredPosition", &RectTransform::anchoredPosition);
+        .Field("anchoredPosition", &RectTransform::anchoredPosition)
+        .Field("narrow", &RectTransform::narrow);
 }
 
-RectF RectTransform::ScreenRect(RectF parent, float scale) const {
+RectF RectTransform::ScreenRect(RectF parent, float scale, bool narrowScreen) const {
+    auto part = [narrowScreen](const std::optional<Vec2>& narrowPart, Vec2 wide) {
+        return narrowScreen ? narrowPart.value_or(wide) : wide;
+    };
+    const Vec2 lowAnchor = part(narrow.anchorMin, anchorMin);
+    const Vec2 highAnchor = part(narrow.anchorMax, anchorMax);
+    const Vec2 ownPivot = part(narrow.pivot, pivot);
+    const Vec2 size = part(narrow.sizeDelta, sizeDelta);
+    const Vec2 offset = part(narrow.anchoredPosition, anchoredPosition);
     // Worked y-up from the parent's bottom-left, then flipped once at the end.
-    float minX = anchorMin.x * parent.w;
-    float maxX = anchorMax.x * parent.w;
-    float minY = anchorMin.y * parent.h;
-    float maxY = anchorMax.y * parent.h;
-    float width = maxX - minX + sizeDelta.x * scale;
-    float height = maxY - minY + sizeDelta.y * scale;
-    float pivotX = minX + (maxX - minX) * pivot.x + anchoredPosition.x * scale;
-    float pivotY = minY + (maxY - minY) * pivot.y + anchoredPosition.y * scale;
-    float left = pivotX - pivot.x * width;
-    float bottom = pivotY - pivot.y * height;
+    float minX = lowAnchor.x * parent.w;
+    float maxX = highAnchor.x * parent.w;
+    float minY = lowAnchor.y * parent.h;
+    float maxY = highAnchor.y * parent.h;
+    float width = maxX - minX + size.x * scale;
+    float height = maxY - minY + size.y * scale;
+    float pivotX = minX + (maxX - minX) * ownPivot.x + offset.x * scale;
+    float pivotY = minY + (maxY - minY) * ownPivot.y + offset.y * scale;
+    float left = pivotX - ownPivot.x * width;
+    float bottom = pivotY - ownPivot.y * height;
     return {parent.x + left, parent.y + parent.h - (bottom + height), width, height};
 }
 
@@ -35,7 +45,7 @@ RectF RectTransform::ScreenRect(SizeI screen) const {
     // A canvas covers the screen whatever its own anchors say, as the UI system lays it out.
     if (object().GetComponent<Canvas>()) return whole;
     RectF parent = object().parent() ? UiRectOf(*object().parent(), screen) : whole;
-    return ScreenRect(parent, UiScaleOf(object(), screen));
+    return ScreenRect(parent, UiScaleOf(object(), screen), UiNarrowOf(object(), screen));
 }
 
 RectF RectTransform::ScreenRect() const { return ScreenRect(Subsystem<Device>().screenSize); }
@@ -64,6 +74,11 @@ RectF UiRectOf(const SceneObject& object, SizeI screen) {
 float UiScaleOf(const SceneObject& object, SizeI screen) {
     const auto* canvas = object.GetComponentInParent<Canvas>();
     return canvas ? canvas->ScaleFactor(screen) : 1.0f;
+}
+
+bool UiNarrowOf(const SceneObject& object, SizeI screen) {
+    const auto* canvas = object.GetComponentInParent<Canvas>();
+    return canvas && canvas->IsNarrow(screen);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/SceneObject.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
@@ -14,6 +16,10 @@ namespace engine {
 //   sizeDelta:           added to the anchor box's size (the full size when the anchors meet)
 //   pivot:               a fraction of the element's own rectangle
 //   anchoredPosition:    where the pivot sits, from the same fraction of the anchor box
+//
+// On a screen its canvas finds narrow (Canvas::narrowBelowAspect) the element takes its narrow
+// placement instead, part by part: what that leaves out stays as above. Code that moves an
+// element moves its wide placement.
 class RectTransform : public Behaviour {
 public:
     static constexpr const char* kTypeName = "RectTransform";
@@ -25,8 +31,17 @@ public:
     Vec2 sizeDelta{100.0f, 100.0f};
     Vec2 anchoredPosition;
 
-    // Inside a parent rectangle given in screen pixels.
-    RectF ScreenRect(RectF parent, float scale) const;
+    struct NarrowPlacement {
+        std::optional<Vec2> anchorMin;
+        std::optional<Vec2> anchorMax;
+        std::optional<Vec2> pivot;
+        std::optional<Vec2> sizeDelta;
+        std::optional<Vec2> anchoredPosition;
+    };
+    NarrowPlacement narrow;
+
+    // Inside a parent rectangle given in screen pixels; narrowScreen: its canvas is narrow.
+    RectF ScreenRect(RectF parent, float scale, bool narrowScreen) const;
     // Laid out from its canvas down, on a screen of that size.
     RectF ScreenRect(SizeI screen) const;
     // On the engine's screen.
@@ -43,5 +58,7 @@ public:
 RectF UiRectOf(const SceneObject& object, SizeI screen);
 // Screen pixels per reference pixel under the object's nearest canvas (1 outside any canvas).
 float UiScaleOf(const SceneObject& object, SizeI screen);
+// The object's nearest canvas is narrow on a screen of that size (never outside any canvas).
+bool UiNarrowOf(const SceneObject& object, SizeI screen);
 
 }  // namespace engine

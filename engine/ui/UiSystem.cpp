@@ -28,19 +28,21 @@ bool ShownFor(const SceneObject& object, InputMode mode) {
     return !controls || !controls->enabled();
 }
 
-// A canvas covers the screen wherever it sits, at its own scale.
-void LayOut(SceneObject& object, RectF parent, float scale, RectF screen, InputMode mode, UiLayout& out) {
+// A canvas covers the screen wherever it sits, at its own scale and in its own arrangement.
+void LayOut(SceneObject& object, RectF parent, float scale, bool narrow, RectF screen, InputMode mode, UiLayout& out) {
     if (!ShownFor(object, mode)) return;
     RectF rect = parent;
     if (const auto* canvas = object.GetComponent<Canvas>()) {
         if (!canvas->isActiveAndEnabled()) return;
         rect = screen;
-        scale = canvas->ScaleFactor({static_cast<int>(screen.w), static_cast<int>(screen.h)});
+        const SizeI size{static_cast<int>(screen.w), static_cast<int>(screen.h)};
+        scale = canvas->ScaleFactor(size);
+        narrow = canvas->IsNarrow(size);
     } else if (const auto* transform = object.GetComponent<RectTransform>()) {
-        rect = transform->ScreenRect(parent, scale);
+        rect = transform->ScreenRect(parent, scale, narrow);
     }
     out.push_back({&object, rect, scale});
-    for (const auto& child : object.children()) LayOut(*child, rect, scale, screen, mode, out);
+    for (const auto& child : object.children()) LayOut(*child, rect, scale, narrow, screen, mode, out);
 }
 
 template <class T>
@@ -82,7 +84,7 @@ UiLayout UiSystem::Layout(SizeI screen) {
     RectF whole{0, 0, static_cast<float>(screen.w), static_cast<float>(screen.h)};
     const InputMode mode = tree_.Subsystem<Input>().mode();
     UiLayout elements;
-    for (Canvas* canvas : canvases) LayOut(canvas->object(), whole, 1.0f, whole, mode, elements);
+    for (Canvas* canvas : canvases) LayOut(canvas->object(), whole, 1.0f, false, whole, mode, elements);
     return elements;
 }
 

@@ -68,7 +68,7 @@ TEST_F(ShippedMenu, NinePiratesEachDearerAndNoWeakerThanTheOneBefore) {
 
 // Every text of the menu and of its windows, with the longest things they show (every pirate,
 // every offer, a large purse), inside its box and on the lines it was written with, from a
-// small landscape phone to an upright one.
+// small landscape phone to an upright one and a narrow window.
 class ShippedMenuTexts : public ShippedMenu, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ShippedMenuTexts, FitTheirBoxesOnEveryScreen) {
@@ -80,7 +80,7 @@ TEST_P(ShippedMenuTexts, FitTheirBoxesOnEveryScreen) {
     // Paragraphs may take more lines than they were written with; labels may not.
     const std::vector<std::string> paragraphs = {"RateText", "StoreOffer", "DailyNote"};
     const engine::SizeI screens[] = {{960, 640}, {480, 320}, {800, 480}, {1024, 768}, {1280, 720}, {2400, 1080},
-                                     {720, 1280}};
+                                     {720, 1280}, {1080, 2400}, {500, 700}};
     std::set<std::pair<const engine::UiText*, std::string>> checked;
     auto check = [&](const std::string& moment) {
         for (engine::UiText* label : engine.FindAll<engine::UiText>()) {

@@ -23,16 +23,13 @@ struct Screenful {
     const char* scene;
     const char* window;               // null: the page itself
     std::vector<const char*> trees;   // laid out together: the page's canvases, or the window
-    int thumbsFrom = 0;               // screens narrower than this may shrink its buttons below a thumb
 };
 
 const Screenful kScreenfuls[] = {
     {"title", nullptr, {"Title"}},
     {"title", "Settings", {"Settings"}},
     {"title", "NoticeWindow", {"NoticeWindow"}},
-    // The roster page sets the pirate's card beside his stats, 900 wide: a desktop window
-    // narrower than an upright phone shrinks it.
-    {"main", nullptr, {"Menu"}, 720},
+    {"main", nullptr, {"Menu"}},
     {"main", "UpgradeWindow", {"UpgradeWindow"}},
     {"main", "RateWindow", {"RateWindow"}},
     {"main", "StoreMenu", {"StoreMenu"}},
@@ -59,9 +56,14 @@ protected:
         engine.device().language = language;
         engine.input().SetMode(engine::InputMode::Touch);
         Play(screenful.scene);
+        const bool roster = screenful.scene == std::string("main");
         // A new player's reward of the day opens over the menu by itself: the page is seen without it.
-        if (screenful.scene == std::string("main")) Object("DailyMenu").SetActive(false);
-        if (!screenful.window) return;
+        if (roster) Object("DailyMenu").SetActive(false);
+        if (!screenful.window) {
+            // At a pirate not bought yet, so that his price shows too.
+            if (roster) Object("NextButton").GetComponent<engine::UiButton>()->Click();
+            return;
+        }
         const std::string window = screenful.window;
         if (window == "UpgradeWindow") {
             engine.FindFirst<UpgradePirate>()->Upgrade(static_cast<int>(PirateStat::SpecialDamage));
@@ -109,7 +111,8 @@ class ShippedMenuLayoutIn : public ShippedMenuLayout, public ::testing::WithPara
 
 // On every screen shape each menu and window stays on the screen, a window's parts stay inside
 // its panel, no button or text covers another, and every button is a thumb wide. The screenshots
-// are kept in the build; in Russian, whose labels are longer, at the narrowest screen.
+// are kept in the build; in Russian, whose labels are longer, at the narrowest screen; the roster
+// page, which changes its arrangement with the screen's shape, at every screen in both.
 TEST_P(ShippedMenuLayoutIn, NothingOverlapsOrLeavesTheScreenAndTargetsStayAThumbWide) {
     const std::string language = GetParam();
     for (const Screenful& screenful : kScreenfuls) {
@@ -131,7 +134,7 @@ TEST_P(ShippedMenuLayoutIn, NothingOverlapsOrLeavesTheScreenAndTargetsStayAThumb
             const std::vector<engine::UiElement> pieces = Pieces(shown);
             for (size_t i = 0; i < pieces.size(); ++i) {
                 const SceneObject& object = *pieces[i].object;
-                if (object.GetComponent<engine::UiButton>() && screen.w >= screenful.thumbsFrom) {
+                if (object.GetComponent<engine::UiButton>()) {
                     EXPECT_GE(std::min(pieces[i].rect.w, pieces[i].rect.h), kLeastTarget)
                         << object.name() << " is too small to touch";
                 }
@@ -143,7 +146,8 @@ TEST_P(ShippedMenuLayoutIn, NothingOverlapsOrLeavesTheScreenAndTargetsStayAThumb
             }
             const bool narrowest = screen == SizeI{500, 700};
             const bool looked = narrowest || screen == SizeI{960, 640};
-            if (language == "en" ? looked : narrowest) Shoot(NameOf(screenful) + "-" + language, screen);
+            const bool rearranged = screenful.scene == std::string("main") && !screenful.window;
+            if (rearranged || (language == "en" ? looked : narrowest)) Shoot(NameOf(screenful) + "-" + language, screen);
         }
     }
 }

@@ -347,6 +347,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{"ObjectWhereAComponentIsWanted",
                     "{\"objects\": [\n  {\"name\": \"A\", \"components\": [\n    {\"type\": \"Deckhand\", \"captain\": {\"object\": \"A\"}}]}]}",
                     "scenes/broken.json:3:37: Deckhand.captain: the reference names nothing of the right type"},
+        BrokenScene{"NarrowPlacementPart",
+                    "{\"objects\": [\n  {\"name\": \"A\", \"components\": [\n    {\"type\": \"RectTransform\", "
+                    "\"narrow\": {\"pivot\": [0, 1], \"position\": [0, 1]}}]}]}",
+                    "scenes/broken.json:3:71: RectTransform.narrow: a placement has anchorMin, anchorMax, pivot, "
+                    "sizeDelta and anchoredPosition, not \"position\""},
         // Names checked once the file is built.
         BrokenScene{"ButtonOperation",
                     "{\"objects\": [\n  {\"name\": \"A\", \"components\": [{\"type\": \"Deckhand\"}, {\"type\": \"UiButton\",\n"

@@ -346,6 +346,92 @@ TEST(UiLayout, ACanvasThatNeedsItsWidthShrinksOnAnUprightScreen) {
     }
 }
 
+// A canvas with a narrow arrangement: an upright screen lays it out for a second reference size,
+// and each element takes the parts its narrow placement gives (the rest stay); a canvas inside
+// it that has none stays as it is.
+class NarrowLayout : public ::testing::Test {
+protected:
+    NarrowLayout() {
+        Canvas& canvas = *screen.canvas;
+        canvas.referenceWidth = 640;
+        canvas.narrowBelowAspect = 1.0f;
+        canvas.narrowReferenceWidth = 400;
+        canvas.narrowReferenceHeight = 800;
+        RectTransform& card = *screen.Button("card", {}).object().GetComponent<RectTransform>();
+        card.Anchor({0.5f, 0.5f}, {200, 100}, {-200, 0});
+        card.narrow.anchoredPosition = Vec2{0, 150};
+        RectTransform& label = screen.engine.CreateObject("label", &card.object()).AddComponent<RectTransform>();
+        label.Stretch(10, 10, 10, 10);
+        label.narrow.sizeDelta = Vec2{-60, -20};
+        SceneObject& inner = screen.engine.CreateObject("inner", &canvas.object());
+        inner.AddComponent<Canvas>();
+        RectTransform& badge = screen.engine.CreateObject("badge", &inner).AddComponent<RectTransform>();
+        badge.Anchor({0, 1}, {50, 50}, {10, -10});
+        badge.narrow.anchoredPosition = Vec2{100, -100};
+    }
+    UiScreen screen;
+};
+
+TEST_F(NarrowLayout, AScreenBelowTheCanvasAspectTakesTheNarrowArrangement) {
+    struct Case {
+        SizeI size;
+        float scale;
+        RectF card, label, badge;
+    };
+    const Case cases[] = {
+        {{960, 640}, 1.0f, {180, 270, 200, 100}, {190, 280, 180, 80}, {10, 10, 50, 50}},
+        // Exactly square is not below 1.
+        {{640, 640}, 1.0f, {20, 270, 200, 100}, {30, 280, 180, 80}, {10, 10, 50, 50}},
+        {{639, 640}, 0.8f, {239.5f, 160, 160, 80}, {263.5f, 168, 112, 64}, {10, 10, 50, 50}},
+        {{500, 700}, 0.875f, {162.5f, 175, 175, 87.5f}, {188.75f, 183.75f, 122.5f, 70}, {10.9375f, 10.9375f, 54.6875f, 54.6875f}},
+        // The narrow reference width binds.
+        {{1080, 2400}, 2.7f, {270, 660, 540, 270}, {351, 687, 378, 216}, {37.5f, 37.5f, 187.5f, 187.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size.w) + "x" + std::to_string(c.size.h));
+        const std::map<std::string, RectF> expected = {
+            {"canvas", {0, 0, static_cast<float>(c.size.w), static_cast<float>(c.size.h)}},
+            {"inner", {0, 0, static_cast<float>(c.size.w), static_cast<float>(c.size.h)}},
+            {"card", c.card}, {"label", c.label}, {"badge", c.badge}};
+        const auto laidOut = screen.ui.Layout(c.size);
+        ASSERT_EQ(expected.size(), laidOut.size());
+        for (const engine::UiElement& element : laidOut) {
+            const std::string& name = element.object->name();
+            SCOPED_TRACE(name);
+            ExpectRect(expected.at(name), element.rect);
+            ExpectRect(expected.at(name), engine::UiRectOf(*element.object, c.size));
+            if (name == "card" || name == "label") {
+                EXPECT_FLOAT_EQ(c.scale, element.scale);
+                EXPECT_FLOAT_EQ(c.scale, engine::UiScaleOf(*element.object, c.size));
+            }
+        }
+    }
+}
+
+// The arrangement is chosen at each layout: a window resized to upright and back moves the
+// button its taps meet, and nothing stays behind.
+TEST_F(NarrowLayout, AResizedWindowSwitchesArrangementBothWays) {
+    constexpr Vec2 kWideCard{280, 320};
+    constexpr Vec2 kNarrowCard{250, 218.75f};
+    struct Step {
+        SizeI size;
+        Vec2 tap;
+        bool clicks;
+    };
+    const Step steps[] = {
+        {{960, 640}, kWideCard, true},  {{500, 700}, kWideCard, false}, {{500, 700}, kNarrowCard, true},
+        {{960, 640}, kNarrowCard, false}, {{960, 640}, kWideCard, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.size.w) + "x" + std::to_string(step.size.h) + " at " +
+                     std::to_string(step.tap.x) + ", " + std::to_string(step.tap.y));
+        screen.engine.device().screenSize = step.size;
+        screen.log.clear();
+        screen.Tap(1, step.tap);
+        EXPECT_EQ(step.clicks, std::find(screen.log.begin(), screen.log.end(), "card click") != screen.log.end());
+    }
+}
+
 TEST(UiLayout, AnchoredCornersAndStretchesFitEachScreenSize) {
     UiScreen screen;
     SceneObject& canvas = screen.canvas->object();
