@@ -6,6 +6,7 @@
 #include "engine/render/View.h"
 #include "engine/render/DrawTarget.h"
 #include "engine/render/MaterialSetting.h"
+#include "engine/render/SortingLayerSetting.h"
 
 namespace engine {
 namespace {
@@ -29,8 +30,7 @@ void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type) {
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY)
         .Field("material", &SpriteRenderer::material)
-        .Field("sortingLayer", &SpriteRenderer::sortingLayer,
-               [](const SpriteRenderer& renderer) { RequireSortingLayer(renderer.sortingLayer); })
+        .Field("sortingLayer", &SpriteRenderer::sortingLayer)
         .Field("order", &SpriteRenderer::order)
         .Field("size", &SpriteRenderer::size);
 }
