@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/NearestSpans.h"
+#include "engine/render/PixelSnap.h"
 #include "engine/render/PngFile.h"
 
 namespace engine {
@@ -16,13 +17,11 @@ namespace {
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
-float Snap(float value) { return std::round(value); }
-
 // Whole-pixel edges, so the software renderer's truncation cannot open seams.
 SDL_FRect Snapped(RectF rect) {
-    float left = Snap(rect.x);
-    float top = Snap(rect.y);
-    return {left, top, Snap(rect.x + rect.w) - left, Snap(rect.y + rect.h) - top};
+    float left = SnapToPixel(rect.x);
+    float top = SnapToPixel(rect.y);
+    return {left, top, SnapToPixel(rect.x + rect.w) - left, SnapToPixel(rect.y + rect.h) - top};
 }
 
 void SetModulation(SDL_Texture* texture, Color tint) {
