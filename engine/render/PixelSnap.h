@@ -10,11 +10,10 @@ namespace engine {
 inline float SnapToPixel(float value) {
     // From 2^23 on every float is whole, and NaN stays NaN.
     if (!(std::abs(value) < 8388608.0f)) return value;
-    float whole = static_cast<float>(static_cast<int32_t>(value));
-    const float rest = value - whole;  // exact
-    if (rest >= 0.5f) whole += 1.0f;
-    if (rest <= -0.5f) whole -= 1.0f;
-    return std::copysign(whole, value);
+    // In double the half is added exactly, so truncating gives the rounding.
+    const double wide = static_cast<double>(value);
+    const auto whole = static_cast<int32_t>(wide + std::copysign(0.5, wide));
+    return std::copysign(static_cast<float>(whole), value);  // -0.3 snaps to -0, as std::round does
 }
 
 }  // namespace engine

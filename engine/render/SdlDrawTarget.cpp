@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
 #include <vector>
@@ -33,6 +34,11 @@ void SetModulation(SDL_Texture* texture, Color tint) {
 void SetBlending(SDL_Texture* texture, bool blend) {
     SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
+
+// Colours compared by their bits: one wide comparison, not four float ones. Against white it
+// is the same test; for the last modulation set, the only disagreements (a signed zero, NaN)
+// round to the same channels.
+bool SameColor(const Color& a, const Color& b) { return std::memcmp(&a, &b, sizeof(Color)) == 0; }
 
 float Fraction(float value) { return value - std::floor(value); }
 
@@ -77,7 +83,7 @@ void SdlDrawTarget::Clear(Color color) {
 
 bool SdlDrawTarget::NeedsBlending(const Texture& texture, RectI source, Color tint) const {
     // Elsewhere blending is all but free, and switching it would split the renderer's batches.
-    return !software_ || tint != Color::White() || !texture.IsOpaque(source);
+    return !software_ || !SameColor(tint, Color::White()) || !texture.IsOpaque(source);
 }
 
 SdlDrawTarget::Cached* SdlDrawTarget::Prepare(const Texture& texture, Color tint, bool blend) {
@@ -94,7 +100,7 @@ SdlDrawTarget::Cached* SdlDrawTarget::Prepare(const Texture& texture, Color tint
     SdlTextureAtlas::Page* page = cached->placement.page;
     if (!page) return nullptr;
     // Compared unrounded: most draws keep the last tint, and rounding four channels a draw adds up.
-    if (tint != page->modulation) {
+    if (!SameColor(tint, page->modulation)) {
         SetModulation(page->texture, tint);
         page->modulation = tint;
     }
