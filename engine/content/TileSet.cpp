@@ -1,7 +1,7 @@
 #include "engine/content/TileSet.h"
 
 #include "engine/data/KnownMembers.h"
-#include "engine/render/Drawable.h"
+#include "engine/render/SortingLayer.h"
 
 namespace engine {
 

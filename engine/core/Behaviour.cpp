@@ -10,8 +10,6 @@ void Behaviour::SetEnabled(bool enabled) {
     if (created_) tree().RefreshTakingPart(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return taking_part_; }
-
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return tree().routines().Start(*this, std::move(routine));
 }

@@ -17,7 +17,7 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and created.
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return taking_part_; }
 
     // The routine belongs to this behaviour: it stops when this object is destroyed.
     // Its first step runs before this call returns.

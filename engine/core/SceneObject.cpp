@@ -73,8 +73,4 @@ void SceneObject::RemoveComponent(Component& component) {
     tree_->LayoutChanged();
 }
 
-Transform& Component::transform() const { return object_->transform(); }
-
-SceneTree& Component::tree() const { return object_->tree(); }
-
 }  // namespace engine

@@ -144,6 +144,9 @@ void SceneObject::VisitTree(F&& visit) {
     for (const auto& child : children_.items()) child->VisitTree(visit);
 }
 
+inline Transform& Component::transform() const { return object_->transform(); }
+inline SceneTree& Component::tree() const { return object_->tree(); }
+
 template <class T>
 T* Component::GetComponent() const {
     return object_->GetComponent<T>();

@@ -38,6 +38,14 @@ Vec2 Transform::lossyScale() const {
     return parent ? Scaled(parent->transform().lossyScale(), localScale_) : localScale_;
 }
 
+Transform::World Transform::world() const {
+    const SceneObject* parent = owner_->parent();
+    if (!parent) return {localPosition_, localRotation_, localScale_};
+    const Transform& above = parent->transform();
+    return {above.TransformPoint(localPosition_), above.rotation() + localRotation_,
+            Scaled(above.lossyScale(), localScale_)};
+}
+
 float Transform::depth() const {
     const SceneObject* parent = owner_->parent();
     return parent ? parent->transform().depth() + localDepth_ : localDepth_;

@@ -26,6 +26,13 @@ public:
     float rotation() const;
     // Product of the scales up the chain (exact while rotations keep axes aligned).
     Vec2 lossyScale() const;
+    struct World {
+        Vec2 position;
+        float rotation;
+        Vec2 lossyScale;
+    };
+    // All three at once, as each alone gives them, for a renderer reading them every frame.
+    World world() const;
     float depth() const;
     void SetPosition(Vec2 world);
     void SetRotation(float worldDegrees);

@@ -8,6 +8,7 @@
 #include "engine/data/FieldTraits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DrawTarget.h"
+#include "engine/render/SortingLayerSetting.h"
 #include "engine/render/View.h"
 
 namespace engine {
@@ -38,15 +39,14 @@ void ParticleEmitter::Describe(TypeBuilder<ParticleEmitter>& type) {
         .Field("sprite", &ParticleEmitter::sprite)
         .Field("maxParticles", &ParticleEmitter::maxParticles)
         .Field("worldSpace", &ParticleEmitter::worldSpace)
-        .Field("sortingLayer", &ParticleEmitter::sortingLayer,
-               [](const ParticleEmitter& emitter) { RequireSortingLayer(emitter.sortingLayer); })
+        .Field("sortingLayer", &ParticleEmitter::sortingLayer)
         .Field("order", &ParticleEmitter::order)
         .Operation("Play", &ParticleEmitter::Play)
         .Operation("Stop", &ParticleEmitter::Stop);
 }
 
 // Each emitter draws its own sequence; two emitters made in the same order look the same run to run.
-ParticleEmitter::ParticleEmitter() : randomState_(++emittersMade * 0x9E3779B97F4A7C15ull) {}
+ParticleEmitter::ParticleEmitter() : Drawable("Effects"), randomState_(++emittersMade * 0x9E3779B97F4A7C15ull) {}
 
 void ParticleEmitter::Play() {
     playedOrStopped_ = true;

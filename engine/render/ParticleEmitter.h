@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -45,8 +44,6 @@ public:
     int maxParticles = 200;
     // Particles stay where they were thrown when the emitter moves; otherwise they move with it.
     bool worldSpace = true;
-    std::string sortingLayer = "Effects";
-    int order = 0;
 
     ParticleEmitter();
 
@@ -67,8 +64,6 @@ public:
     void OnStart() override;
     void OnFrame() override;
 
-    const std::string& sortingLayerName() const override { return sortingLayer; }
-    int sortingOrder() const override { return order; }
     bool IsDrawn() const override { return isActiveAndEnabled() && !particles_.empty(); }
     void Draw(DrawTarget& target, const View& view) const override;
 

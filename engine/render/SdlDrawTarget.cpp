@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/render/NearestSpans.h"
+#include "engine/render/PixelSnap.h"
 #include "engine/render/PngFile.h"
 
 namespace engine {
@@ -16,13 +18,11 @@ namespace {
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
-float Snap(float value) { return std::round(value); }
-
 // Whole-pixel edges, so the software renderer's truncation cannot open seams.
 SDL_FRect Snapped(RectF rect) {
-    float left = Snap(rect.x);
-    float top = Snap(rect.y);
-    return {left, top, Snap(rect.x + rect.w) - left, Snap(rect.y + rect.h) - top};
+    float left = SnapToPixel(rect.x);
+    float top = SnapToPixel(rect.y);
+    return {left, top, SnapToPixel(rect.x + rect.w) - left, SnapToPixel(rect.y + rect.h) - top};
 }
 
 void SetModulation(SDL_Texture* texture, Color tint) {
@@ -34,6 +34,11 @@ void SetModulation(SDL_Texture* texture, Color tint) {
 void SetBlending(SDL_Texture* texture, bool blend) {
     SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
+
+// Colours compared by their bits: one wide comparison, not four float ones. Against white it
+// is the same test; for the last modulation set, the only disagreements (a signed zero, NaN)
+// round to the same channels.
+bool SameColor(const Color& a, const Color& b) { return std::memcmp(&a, &b, sizeof(Color)) == 0; }
 
 float Fraction(float value) { return value - std::floor(value); }
 
@@ -78,7 +83,7 @@ void SdlDrawTarget::Clear(Color color) {
 
 bool SdlDrawTarget::NeedsBlending(const Texture& texture, RectI source, Color tint) const {
     // Elsewhere blending is all but free, and switching it would split the renderer's batches.
-    return !software_ || tint != Color::White() || !texture.IsOpaque(source);
+    return !software_ || !SameColor(tint, Color::White()) || !texture.IsOpaque(source);
 }
 
 SdlDrawTarget::Cached* SdlDrawTarget::Prepare(const Texture& texture, Color tint, bool blend) {
@@ -95,7 +100,7 @@ SdlDrawTarget::Cached* SdlDrawTarget::Prepare(const Texture& texture, Color tint
     SdlTextureAtlas::Page* page = cached->placement.page;
     if (!page) return nullptr;
     // Compared unrounded: most draws keep the last tint, and rounding four channels a draw adds up.
-    if (tint != page->modulation) {
+    if (!SameColor(tint, page->modulation)) {
         SetModulation(page->texture, tint);
         page->modulation = tint;
     }

@@ -6,6 +6,7 @@
 #include "engine/render/View.h"
 #include "engine/render/DrawTarget.h"
 #include "engine/render/MaterialSetting.h"
+#include "engine/render/SortingLayerSetting.h"
 
 namespace engine {
 namespace {
@@ -29,8 +30,7 @@ void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type) {
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY)
         .Field("material", &SpriteRenderer::material)
-        .Field("sortingLayer", &SpriteRenderer::sortingLayer,
-               [](const SpriteRenderer& renderer) { RequireSortingLayer(renderer.sortingLayer); })
+        .Field("sortingLayer", &SpriteRenderer::sortingLayer)
         .Field("order", &SpriteRenderer::order)
         .Field("size", &SpriteRenderer::size);
 }
@@ -43,9 +43,9 @@ void SpriteRenderer::Draw(DrawTarget& target, const View& view) const {
 
     const SizeI screen = view.screen;
     const float pixelsPerUnit = view.pixelsPerUnit;
-    const Transform& place = transform();
-    const Vec2 scale = place.lossyScale();
-    const Vec2 anchor = view.WorldToScreen(place.position());
+    const Transform::World place = transform().world();
+    const Vec2 scale = place.lossyScale;
+    const Vec2 anchor = view.WorldToScreen(place.position);
     const Vec2 tile = {art.worldSize().x * std::abs(scale.x) * pixelsPerUnit,
                        art.worldSize().y * std::abs(scale.y) * pixelsPerUnit};
     if (!(tile.x > 0.0f && tile.y > 0.0f)) return;
@@ -75,7 +75,7 @@ void SpriteRenderer::Draw(DrawTarget& target, const View& view) const {
 
     // World angles turn counter-clockwise with y up; on screen (y down) that is clockwise-negative.
     target.DrawTexture(texture, art.region, RectF{anchor.x - pivot.x, anchor.y - pivot.y, tile.x, tile.y},
-                       -place.rotation(), pivot, mirrorX, mirrorY, color);
+                       -place.rotation, pivot, mirrorX, mirrorY, color);
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
@@ -23,12 +22,10 @@ public:
     bool flipX = false;
     bool flipY = false;
     Material material;
-    std::string sortingLayer = "Default";
-    int order = 0;
     Vec2 size;  // only for repeating materials; zero = the sprite's own size
 
-    const std::string& sortingLayerName() const override { return sortingLayer; }
-    int sortingOrder() const override { return order; }
+    SpriteRenderer() : Drawable("Default") {}
+
     bool IsDrawn() const override { return isActiveAndEnabled() && sprite != nullptr; }
     void Draw(DrawTarget& target, const View& view) const override;
 };

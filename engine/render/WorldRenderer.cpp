@@ -28,7 +28,7 @@ void WorldRenderer::Draw(SceneTree& engine, DrawTarget& target) {
     uint32_t sceneIndex = 0;
     for (const Drawable* drawable : drawables_.In(engine)) {
         if (!drawable->IsDrawn()) continue;
-        const uint64_t rank = Rank(SortingLayerIndex(drawable->sortingLayerName()), drawable->sortingOrder());
+        const uint64_t rank = Rank(drawable->sortingLayer.index(), drawable->order);
         queue_.push_back({rank, sceneIndex++, drawable});
     }
 

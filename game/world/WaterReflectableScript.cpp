@@ -1,7 +1,7 @@
 #include "game/world/WaterReflectableScript.h"
 
 #include "engine/data/FieldTraits.h"
-#include "engine/render/Drawable.h"
+#include "engine/render/SortingLayerSetting.h"
 #include "engine/runtime/Engine.h"
 
 namespace game {
@@ -10,8 +10,7 @@ void WaterReflectableScript::Describe(engine::TypeBuilder<WaterReflectableScript
     type.Field("localPosition", &WaterReflectableScript::localPosition)
         .Field("localRotation", &WaterReflectableScript::localRotation)
         .Field("sprite", &WaterReflectableScript::sprite)
-        .Field("spriteLayer", &WaterReflectableScript::spriteLayer,
-               [](const WaterReflectableScript& reflection) { engine::RequireSortingLayer(reflection.spriteLayer); })
+        .Field("spriteLayer", &WaterReflectableScript::spriteLayer)
         .Field("spriteLayerOrder", &WaterReflectableScript::spriteLayerOrder);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentType.h"
@@ -23,7 +22,7 @@ public:
     float localRotation = -180.0f;             // degrees about z, from the object
     // A fixed picture for the reflection; without one it mirrors the source's current sprite.
     std::shared_ptr<const engine::Sprite> sprite;
-    std::string spriteLayer = "Default";
+    engine::SortingLayer spriteLayer = "Default";
     int spriteLayerOrder = -5;
 
     void OnCreate() override;

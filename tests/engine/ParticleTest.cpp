@@ -255,8 +255,8 @@ TEST_F(ParticleTest, SettingsAreReadFromData) {
     EXPECT_FLOAT_EQ(0.05f, emitter->endSize);
     EXPECT_EQ(64, emitter->maxParticles);
     EXPECT_FALSE(emitter->worldSpace);
-    EXPECT_EQ("Foreground", emitter->sortingLayerName());
-    EXPECT_EQ(3, emitter->sortingOrder());
+    EXPECT_EQ("Foreground", emitter->sortingLayer);
+    EXPECT_EQ(3, emitter->order);
 
     // Data may name its operations (a button, an animation event).
     const auto* play = type.FindOperation("Play");

@@ -10,7 +10,7 @@
 
 #include "engine/data/FieldTraits.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Drawable.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/SdlOffscreenCanvas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldRenderer.h"
@@ -135,8 +135,8 @@ TEST(RenderSpriteRenderer, SettingsAreReadFromData) {
     EXPECT_EQ(engine::Shader::Find("GUI/Text Shader"), renderer.material.shader);
     EXPECT_EQ(Vec2(0.5f, 2.0f), renderer.material.mainTextureOffset);
     EXPECT_TRUE(renderer.material.repeat);
-    EXPECT_EQ("Foreground", renderer.sortingLayerName());
-    EXPECT_EQ(7, renderer.sortingOrder());
+    EXPECT_EQ("Foreground", renderer.sortingLayer);
+    EXPECT_EQ(7, renderer.order);
     EXPECT_EQ(Vec2(3, 4), renderer.size);
     EXPECT_FALSE(renderer.IsDrawn());  // nothing to draw without a sprite
 }

@@ -1,9 +1,8 @@
-#include "engine/render/Drawable.h"
+#include "engine/render/SortingLayer.h"
 
 #include <algorithm>
 #include <array>
 #include <set>
-#include <string_view>
 
 #include "engine/data/FieldTraits.h"
 #include "engine/system/Log.h"
@@ -16,21 +15,23 @@ constexpr int kDefaultLayer = 2;
 
 }  // namespace
 
-int SortingLayerIndex(const std::string& name) {
+int SortingLayerIndex(std::string_view name) {
     for (size_t i = 0; i < kLayers.size(); ++i)
         if (kLayers[i] == name) return static_cast<int>(i);
-    // A typo in data would otherwise log every frame.
+    // A typo in code would otherwise log at every object it makes.
     static std::set<std::string, std::less<>> reported;
-    if (reported.insert(name).second)
-        Log::Write("unknown sorting layer \"" + name + "\": drawn on \"Default\"");
+    if (reported.emplace(name).second)
+        Log::Write("unknown sorting layer \"" + std::string(name) + "\": drawn on \"Default\"");
     return kDefaultLayer;
 }
 
-void RequireSortingLayer(const std::string& name) {
+void RequireSortingLayer(std::string_view name) {
     if (std::find(kLayers.begin(), kLayers.end(), name) != kLayers.end()) return;
     std::string layers;
     for (std::string_view layer : kLayers) layers += (layers.empty() ? "" : ", ") + std::string(layer);
-    throw FieldError("no sorting layer \"" + name + "\"; the layers, back to front, are " + layers);
+    throw FieldError("no sorting layer \"" + std::string(name) + "\"; the layers, back to front, are " + layers);
 }
+
+std::string_view SortingLayer::name() const { return kLayers[static_cast<size_t>(index_)]; }
 
 }  // namespace engine
