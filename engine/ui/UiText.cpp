@@ -5,6 +5,7 @@
 
 #include "engine/data/FieldTraits.h"
 #include "engine/render/DrawTarget.h"
+#include "engine/ui/SdlFont.h"
 
 namespace engine {
 namespace {
@@ -23,34 +24,37 @@ void UiText::Describe(TypeBuilder<UiText>& type) {
         .Field("raycastTarget", &UiText::raycastTarget);
 }
 
-const Texture* UiText::Rendered(int pixelSize, int wrapWidth) {
+const TextLayout* UiText::LaidOut(int pixelSize, int wrapWidth) {
     auto align = static_cast<TextLineAlign>(Column(alignment));
-    if (!rendered_ || renderedText_ != text || renderedSize_ != pixelSize || renderedWrap_ != wrapWidth ||
-        renderedAlign_ != align) {
-        texture_ = RenderUiText(text, pixelSize, wrapWidth, align);
-        rendered_ = true;
-        renderedText_ = text;
-        renderedSize_ = pixelSize;
-        renderedWrap_ = wrapWidth;
-        renderedAlign_ = align;
+    if (!laidOut_ || laidText_ != text || laidSize_ != pixelSize || laidWrap_ != wrapWidth || laidAlign_ != align) {
+        layout_ = LayOutText(text, UiFont(pixelSize), wrapWidth, align);
+        laidOut_ = true;
+        laidText_ = text;
+        laidSize_ = pixelSize;
+        laidWrap_ = wrapWidth;
+        laidAlign_ = align;
     }
-    return texture_.get();
+    return layout_.size.w > 0 ? &layout_ : nullptr;
 }
 
 void UiText::Draw(DrawTarget& target, RectF rect, float scale) {
     if (color.a <= 0.0f) return;
     int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)));
     int wrapWidth = wrap ? std::max(1, static_cast<int>(rect.w)) : 0;
-    const Texture* glyphs = Rendered(pixelSize, wrapWidth);
-    if (!glyphs) return;
+    const TextLayout* laid = LaidOut(pixelSize, wrapWidth);
+    if (!laid) return;
 
-    auto width = static_cast<float>(glyphs->width());
-    auto height = static_cast<float>(glyphs->height());
-    float x = rect.x + (rect.w - width) * 0.5f * static_cast<float>(Column(alignment));
-    float y = rect.y + (rect.h - height) * 0.5f * static_cast<float>(Row(alignment));
+    auto width = static_cast<float>(laid->size.w);
+    auto height = static_cast<float>(laid->size.h);
     // Whole pixels keep the glyphs sharp.
-    RectF dest{std::round(x), std::round(y), width, height};
-    target.DrawTexture(*glyphs, {0, 0, glyphs->width(), glyphs->height()}, dest, 0.0f, {0, 0}, false, false, color);
+    const float x = std::round(rect.x + (rect.w - width) * 0.5f * static_cast<float>(Column(alignment)));
+    const float y = std::round(rect.y + (rect.h - height) * 0.5f * static_cast<float>(Row(alignment)));
+    for (const PlacedGlyph& glyph : laid->glyphs) {
+        const Texture& picture = *glyph.picture;
+        const RectF dest{x + static_cast<float>(glyph.x), y + static_cast<float>(glyph.y),
+                         static_cast<float>(picture.width()), static_cast<float>(picture.height())};
+        target.DrawTexture(picture, {0, 0, picture.width(), picture.height()}, dest, 0.0f, {0, 0}, false, false, color);
+    }
 }
 
 }  // namespace engine

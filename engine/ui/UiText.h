@@ -7,8 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
-#include "engine/render/Texture.h"
-#include "engine/ui/SdlFont.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 
@@ -54,17 +53,17 @@ public:
 
     // At the canvas's scale inside rect.
     void Draw(DrawTarget& target, RectF rect, float scale);
-    // The glyphs for that pixel size and wrap width (0 = no wrapping), made again only when the
-    // text, size, width or line alignment changed. Null for empty text.
-    const Texture* Rendered(int pixelSize, int wrapWidth);
+    // The glyphs placed for that pixel size and wrap width (0 = no wrapping), laid out again only
+    // when the text, size, width or line alignment changed. Null for text with nothing to show.
+    const TextLayout* LaidOut(int pixelSize, int wrapWidth);
 
 private:
-    std::shared_ptr<const Texture> texture_;
-    bool rendered_ = false;
-    std::string renderedText_;
-    int renderedSize_ = 0;
-    int renderedWrap_ = 0;
-    TextLineAlign renderedAlign_ = TextLineAlign::Left;
+    TextLayout layout_;
+    bool laidOut_ = false;
+    std::string laidText_;
+    int laidSize_ = 0;
+    int laidWrap_ = 0;
+    TextLineAlign laidAlign_ = TextLineAlign::Left;
 };
 
 }  // namespace engine

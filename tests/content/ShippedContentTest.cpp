@@ -596,10 +596,10 @@ TEST_F(ShippedTutorial, HintsFitTheirLabelOnEveryScreen) {
             SCOPED_TRACE(std::string(hint) + " at " + std::to_string(screen.w) + "x" + std::to_string(screen.h));
             const RectF box = UiRectOf(label.object(), screen);
             const int pixels = static_cast<int>(std::lround(static_cast<float>(label.fontSize) * UiScaleOf(panel, screen)));
-            const Texture* glyphs = label.Rendered(pixels, static_cast<int>(box.w));
+            const TextLayout* glyphs = label.LaidOut(pixels, static_cast<int>(box.w));
             ASSERT_NE(glyphs, nullptr);
-            EXPECT_LE(static_cast<float>(glyphs->width()), box.w);
-            EXPECT_LE(static_cast<float>(glyphs->height()), box.h);
+            EXPECT_LE(static_cast<float>(glyphs->size.w), box.w);
+            EXPECT_LE(static_cast<float>(glyphs->size.h), box.h);
             const RectF whole = UiRectOf(panel, screen);
             EXPECT_GE(whole.x, 0.0f);
             EXPECT_LE(whole.x + whole.w, static_cast<float>(screen.w));
@@ -634,11 +634,11 @@ TEST_P(ShippedWindow, EveryLabelFitsItsBoxInEveryLanguageOnEveryScreen) {
                              " " + label->object().name() + ": " + label->text);
                 const RectF box = UiRectOf(label->object(), screen);
                 const float scale = UiScaleOf(label->object(), screen);
-                const Texture* glyphs = label->Rendered(static_cast<int>(std::lround(static_cast<float>(label->fontSize) * scale)),
+                const TextLayout* glyphs = label->LaidOut(static_cast<int>(std::lround(static_cast<float>(label->fontSize) * scale)),
                                                         label->wrap ? static_cast<int>(box.w) : 0);
                 ASSERT_NE(glyphs, nullptr);
-                EXPECT_LE(static_cast<float>(glyphs->width()), box.w);
-                EXPECT_LE(static_cast<float>(glyphs->height()), box.h);
+                EXPECT_LE(static_cast<float>(glyphs->size.w), box.w);
+                EXPECT_LE(static_cast<float>(glyphs->size.h), box.h);
                 EXPECT_GE(box.x, 0.0f);
                 EXPECT_GE(box.y, 0.0f);
                 EXPECT_LE(box.x + box.w, static_cast<float>(screen.w));
@@ -673,10 +673,10 @@ TEST_F(ShippedTitle, EveryLabelFitsItsBoxInEveryLanguageOnEveryScreen) {
                 const RectF box = UiRectOf(label->object(), screen);
                 const float scale = UiScaleOf(label->object(), screen);
                 const int pixels = static_cast<int>(std::lround(static_cast<float>(label->fontSize) * scale));
-                const Texture* glyphs = label->Rendered(pixels, label->wrap ? static_cast<int>(box.w) : 0);
+                const TextLayout* glyphs = label->LaidOut(pixels, label->wrap ? static_cast<int>(box.w) : 0);
                 ASSERT_NE(glyphs, nullptr);
-                EXPECT_LE(static_cast<float>(glyphs->width()), box.w);
-                EXPECT_LE(static_cast<float>(glyphs->height()), box.h);
+                EXPECT_LE(static_cast<float>(glyphs->size.w), box.w);
+                EXPECT_LE(static_cast<float>(glyphs->size.h), box.h);
             }
             for (UiButton* button : engine.FindAll<UiButton>()) {
                 SCOPED_TRACE(button->object().name() + at);

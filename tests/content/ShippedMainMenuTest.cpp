@@ -91,15 +91,15 @@ TEST_P(ShippedMenuTexts, FitTheirBoxesOnEveryScreen) {
                 const engine::RectF box = engine::UiRectOf(label->object(), screen);
                 const int pixels =
                     static_cast<int>(std::lround(static_cast<float>(label->fontSize) * engine::UiScaleOf(label->object(), screen)));
-                const engine::Texture* glyphs = label->Rendered(pixels, static_cast<int>(box.w));
+                const engine::TextLayout* glyphs = label->LaidOut(pixels, static_cast<int>(box.w));
                 ASSERT_NE(glyphs, nullptr);
-                EXPECT_LE(static_cast<float>(glyphs->width()), box.w);
-                EXPECT_LE(static_cast<float>(glyphs->height()), box.h);
-                const int wrapped = glyphs->height();
+                EXPECT_LE(static_cast<float>(glyphs->size.w), box.w);
+                EXPECT_LE(static_cast<float>(glyphs->size.h), box.h);
+                const int wrapped = glyphs->size.h;
                 const bool paragraph =
                     std::find(paragraphs.begin(), paragraphs.end(), label->object().name()) != paragraphs.end();
                 if (!paragraph) {
-                    EXPECT_EQ(wrapped, label->Rendered(pixels, 0)->height()) << "a line broke";
+                    EXPECT_EQ(wrapped, label->LaidOut(pixels, 0)->size.h) << "a line broke";
                 }
                 const engine::RectF whole = engine::UiRectOf(label->object(), screen);
                 EXPECT_GE(whole.x, 0.0f);

@@ -22,6 +22,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
+#include "engine/ui/Utf8.h"
 
 using engine::Canvas;
 using engine::Color;
@@ -559,8 +560,9 @@ TEST(UiTextGlyphs, CyrillicAndPortugueseLettersHaveTheirOwnGlyphs) {
     const std::pair<const char*, const char*> pairs[] = {{"Ж", "Ш"}, {"ç", "õ"}, {"ã", "a"}};
     for (const auto& [one, other] : pairs) {
         SCOPED_TRACE(one);
-        auto a = engine::RenderUiText(one, 32, 0);
-        auto b = engine::RenderUiText(other, 32, 0);
+        engine::GlyphFont& font = engine::UiFont(32);
+        const auto& a = font.GlyphOf(engine::DecodeUtf8(one).front()).picture;
+        const auto& b = font.GlyphOf(engine::DecodeUtf8(other).front()).picture;
         ASSERT_TRUE(a && b);
         EXPECT_NE(a->rgba(), b->rgba());
     }
@@ -603,14 +605,14 @@ TEST_F(UiDraw, AlignmentPlacesTheGlyphsInTheirCornerOfTheRect) {
 TEST(UiTextWrap, LongTextBreaksAtTheRectWidthOnlyWhenWrapping) {
     UiText text;
     text.text = "Salvar o progresso da navegação";
-    const engine::Texture* one = text.Rendered(16, 0);
+    const engine::TextLayout* one = text.LaidOut(16, 0);
     ASSERT_NE(nullptr, one);
-    const int lineWidth = one->width();
-    const int lineHeight = one->height();
-    const engine::Texture* wrapped = text.Rendered(16, 120);
+    const int lineWidth = one->size.w;
+    const int lineHeight = one->size.h;
+    const engine::TextLayout* wrapped = text.LaidOut(16, 120);
     ASSERT_NE(nullptr, wrapped);
-    EXPECT_LE(wrapped->width(), 120);
-    EXPECT_GE(wrapped->height(), 2 * lineHeight);
+    EXPECT_LE(wrapped->size.w, 120);
+    EXPECT_GE(wrapped->size.h, 2 * lineHeight);
     EXPECT_GT(lineWidth, 120);
 }
 
