@@ -1,14 +1,18 @@
 // N sprites drawn by the engine (scene objects, a camera, DrawWorld) against the same copies
-// made with bare SDL_RenderCopy calls, each into its own software canvas of the same size.
+// made with bare SDL_RenderCopy calls, each into its own canvas of the same size and kind: SDL's
+// software renderer, and the accelerated renderer a window gets, where SDL batches consecutive
+// copies from one texture.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "bench/AcceleratedCanvas.h"
 #include "bench/RatioReporter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SdlOffscreenCanvas.h"
@@ -63,15 +67,25 @@ std::vector<Placed> MakeLayout(int count) {
     return layout;
 }
 
-std::vector<uint32_t> Picture(const engine::OffscreenCanvas& canvas) {
+std::vector<uint32_t> Picture(SDL_Renderer* renderer) {
     std::vector<uint32_t> pixels(static_cast<size_t>(kScreen.w) * kScreen.h);
-    SDL_RenderReadPixels(canvas.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kScreen.w * 4);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kScreen.w * 4);
     return pixels;
 }
 
-// What the engine drew at each size, to check the plain loop drew the same.
+// Reading a pixel waits until everything queued is drawn, by SDL's software renderer or a GPU.
+uint32_t FinishDrawing(SDL_Renderer* renderer) {
+    const SDL_Rect corner{0, 0, 1, 1};
+    uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    return pixel;
+}
+
+// What the engine drew at each size on each kind of canvas, to check the plain loop drew the same.
+template <class Canvas>
 std::map<int, std::vector<uint32_t>> gEnginePicture;
 
+template <class Canvas>
 void EngineDraw(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     engine::Engine engine;
@@ -95,19 +109,20 @@ void EngineDraw(benchmark::State& state) {
              (static_cast<float>(kScreen.h) / 2.0f - static_cast<float>(placed.rect.y) - half) / kSpritePixels});
         object.AddComponent<engine::SpriteRenderer>().sprite = sprites[placed.texture];
     }
-    engine::OffscreenCanvas canvas(kScreen);
+    Canvas canvas(kScreen);
     for (auto _ : state) {
         engine::DrawWorld(engine, canvas.target());
         canvas.target().EndFrame();
-        benchmark::DoNotOptimize(canvas.PixelAt(0, 0));  // the software renderer draws on flush
+        benchmark::DoNotOptimize(FinishDrawing(canvas.renderer()));
     }
-    gEnginePicture[count] = Picture(canvas);
+    gEnginePicture<Canvas>[count] = Picture(canvas.renderer());
 }
 
+template <class Canvas>
 void PlainDraw(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const std::vector<Placed> layout = MakeLayout(count);
-    engine::OffscreenCanvas canvas(kScreen);
+    Canvas canvas(kScreen);
     SDL_Renderer* renderer = canvas.renderer();
     // Uploaded as the engine uploads them.
     std::vector<SDL_Texture*> uploads;
@@ -125,17 +140,34 @@ void PlainDraw(benchmark::State& state) {
                                kBackground & 0xFF);
         SDL_RenderClear(renderer);
         for (const Placed& placed : layout) SDL_RenderCopy(renderer, uploads[placed.texture], &whole, &placed.rect);
-        benchmark::DoNotOptimize(canvas.PixelAt(0, 0));
+        benchmark::DoNotOptimize(FinishDrawing(renderer));
     }
-    if (gEnginePicture.count(count) && gEnginePicture[count] != Picture(canvas))
+    if (gEnginePicture<Canvas>.count(count) && gEnginePicture<Canvas>[count] != Picture(renderer))
         state.SkipWithError("the plain loop drew another picture than the engine: the comparison is off");
     for (SDL_Texture* upload : uploads) SDL_DestroyTexture(upload);
+}
+
+// The accelerated pair runs only where the system gives an accelerated renderer.
+bool HasAcceleratedRenderer() {
+    try {
+        AcceleratedCanvas canvas(kScreen);
+        std::printf("accelerated renderer: %s\n", canvas.name().c_str());
+        return true;
+    } catch (const std::runtime_error& error) {
+        std::printf("no accelerated comparison here: %s\n", error.what());
+        return false;
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RunComparison(argc, argv,
-                         {"sprite_draw", "sprite draw", "engine", "plain", EngineDraw, PlainDraw, {500, 2000},
-                          kIterations, kRounds});
+    std::vector<Comparison> comparisons{{"sprite_draw", "sprite draw (software)", "engine", "plain",
+                                         EngineDraw<engine::OffscreenCanvas>, PlainDraw<engine::OffscreenCanvas>,
+                                         {500, 2000}, kIterations, kRounds}};
+    if (HasAcceleratedRenderer())
+        comparisons.push_back({"sprite_draw_accelerated", "sprite draw (accelerated)", "engine", "plain",
+                               EngineDraw<AcceleratedCanvas>, PlainDraw<AcceleratedCanvas>, {500, 2000},
+                               kIterations, kRounds, true});
+    return RunComparisons(argc, argv, comparisons);
 }
