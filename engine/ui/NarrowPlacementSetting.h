@@ -33,7 +33,10 @@ struct FieldTraits<RectTransform::NarrowPlacement> {
     static void FromJson(const nlohmann::json& json, Placement& placement, const FieldContext* context) {
         if (!json.is_object()) throw FieldError("expected a placement like {\"anchoredPosition\": [0, 120]}");
         Placement read;
-        for (const auto& [key, value] : json.items()) {
+        for (const auto& item : json.items()) {
+            // Plain names: clang 14 cannot capture a structured binding in a lambda.
+            const std::string& key = item.key();
+            const nlohmann::json& value = item.value();
             const auto* found = std::find_if(std::begin(kParts), std::end(kParts),
                                              [&key](const auto& known) { return key == known.first; });
             if (found == std::end(kParts))
