@@ -56,6 +56,9 @@ ScriptRecorder::ScriptRecorder(engine::Engine& engine, const std::string& path, 
     engine_.ui().SetButtonTouchWatcher([this](int pointer, const engine::UiButton& button, engine::ButtonTouch touch) {
         Touched(pointer, button, touch);
     });
+    engine_.SetBackgroundWatcher([this](bool background) {
+        Write(std::string("app ") + (background ? "background" : "foreground"));
+    });
     // Added after the UI's hook: the presses the UI hands out as a frame begins are written
     // before that frame, where a replay reads them for it; what comes later, before the next.
     frameHook_ = engine_.AddHook(engine::FramePhase::Begin, [this] { ++framesBegun_; });
@@ -65,6 +68,7 @@ ScriptRecorder::~ScriptRecorder() {
     engine_.RemoveHook(frameHook_);
     engine_.ui().SetButtonTouchWatcher(nullptr);
     engine_.input().SetWatcher(nullptr);
+    engine_.SetBackgroundWatcher(nullptr);
     WriteFramesRun();
     std::fclose(out_);
 }

@@ -20,8 +20,9 @@ struct ScriptCommand;
 // Writes a run as a script that plays it again, frame for frame: a header of what the run
 // starts from (its scene, seed, device and saved progress, the progress in a store that keeps
 // nothing, so a replay never touches a save), then every input as it reached the game (keys
-// and buttons, axes, pointers on buttons as the UI took them) and the script commands that are
-// not input, each before the frame it came in, with `frames N` for the frames between.
+// and buttons, axes, pointers on buttons as the UI took them, the app going to the background
+// and back) and the script commands that are not input, each before the frame it came in,
+// with `frames N` for the frames between.
 class ScriptRecorder final : private engine::InputWatcher {
 public:
     // Made before the first scene loads. Throws std::runtime_error when the file cannot be written.

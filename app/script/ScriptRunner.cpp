@@ -274,6 +274,13 @@ bool ScriptRunner::Ad(const Script& script, const ScriptCommand& command) {
     return true;
 }
 
+bool ScriptRunner::App(const Script& script, const ScriptCommand& command) {
+    const std::string& where = command.args[0];
+    if (where != "background" && where != "foreground") throw script.ErrorAt(command, command.verb->Expected());
+    host_.engine().SetInBackground(where == "background");
+    return true;
+}
+
 bool ScriptRunner::Quit(const Script&, const ScriptCommand&) {
     host_.trace().Write("quit");
     return false;

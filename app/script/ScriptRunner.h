@@ -67,6 +67,7 @@ private:
     bool Dump(const Script& script, const ScriptCommand& command);
     bool Inspect(const Script& script, const ScriptCommand& command);
     bool Ad(const Script& script, const ScriptCommand& command);
+    bool App(const Script& script, const ScriptCommand& command);
     bool Quit(const Script& script, const ScriptCommand& command);
     bool Set(const Script& script, const ScriptCommand& command);
 

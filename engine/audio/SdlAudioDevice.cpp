@@ -47,6 +47,7 @@ struct SdlAudioDevice::Impl {
     // The voice each mixer channel last started: a stale id must not stop whatever came after.
     int channelVoice[kVoices];
     int nextSerial = 0;
+    bool paused = false;
 
     Impl() { std::fill(std::begin(channelVoice), std::end(channelVoice), -1); }
 
@@ -154,6 +155,7 @@ int SdlAudioDevice::Play(const std::shared_ptr<const AudioClip>& clip, float vol
     if (channel == kVoices) return -1;
     Mix_Volume(channel, MixVolume(volume));
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel) return -1;
+    if (impl.paused) Mix_Pause(channel);  // a sound started in the background waits with the rest
     impl.nextSerial = impl.nextSerial == std::numeric_limits<int>::max() / kVoices - 1 ? 0 : impl.nextSerial + 1;
     int voice = impl.nextSerial * kVoices + channel;
     impl.channelVoice[channel] = voice;
@@ -170,6 +172,14 @@ void SdlAudioDevice::Stop(int voice) {
 void SdlAudioDevice::SetVolume(int voice, float volume) {
     int channel = impl_->ChannelOf(voice);
     if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+}
+
+void SdlAudioDevice::SetPaused(bool paused) {
+    impl_->paused = paused;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 size_t SdlAudioDevice::convertedClips() const { return impl_->clips.size(); }

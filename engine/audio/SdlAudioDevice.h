@@ -27,6 +27,7 @@ public:
     // Unknown, finished and superseded voices are ignored.
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
+    void SetPaused(bool paused) override;
     // The clips it holds in the card's format.
     size_t convertedClips() const;
 

@@ -42,6 +42,9 @@ public:
     // Each time it starts or stops taking part (enabled, object active, created).
     virtual void OnEnable() {}
     virtual void OnDisable() {}
+    // The app went to the background (a phone's home screen, a minimized window): the player
+    // stopped watching. Told at once, between frames, suspended scene or not.
+    virtual void OnEnterBackground() {}
 
 private:
     friend class SceneTree;

@@ -32,6 +32,7 @@ enum class Moment : uint32_t {
     Destroy = 1u << 7,
     Enable = 1u << 8,
     Disable = 1u << 9,
+    EnterBackground = 1u << 10,
 };
 
 // Where a component looks for a partner, as its own lookups do: on its object only, or also
@@ -103,6 +104,7 @@ uint32_t MomentsOf() {
         add(CUTLASS_OVERRIDES(T, OnDestroy, void()), Moment::Destroy);
         add(CUTLASS_OVERRIDES(T, OnEnable, void()), Moment::Enable);
         add(CUTLASS_OVERRIDES(T, OnDisable, void()), Moment::Disable);
+        add(CUTLASS_OVERRIDES(T, OnEnterBackground, void()), Moment::EnterBackground);
         return mask;
     }
 }

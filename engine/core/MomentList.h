@@ -8,11 +8,12 @@ namespace engine {
 
 class Behaviour;
 
-// The created behaviours whose type overrides one per-frame moment, in call order: type order
-// number, then serial. A walk goes by index over the behaviours there when it began: ones
-// added meanwhile wait past its end for the next walk, and ones removed leave an empty slot.
-// So no walk copies the list, and a removal is a binary search. Between walks the added ones
-// are merged into place and the empty slots closed up.
+// The created behaviours whose type overrides one moment called over the whole scene (each
+// frame's, or going to the background), in call order: type order number, then serial. A walk
+// goes by index over the behaviours there when it began: ones added meanwhile wait past its
+// end for the next walk, and ones removed leave an empty slot. So no walk copies the list, and
+// a removal is a binary search. Between walks the added ones are merged into place and the
+// empty slots closed up.
 class MomentList {
 public:
     struct Key {

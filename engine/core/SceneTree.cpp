@@ -38,6 +38,7 @@ void SceneTree::ForEachMomentList(const Behaviour& behaviour, F&& visit) {
     if (type.Has(Moment::PhysicsStep)) visit(physicsStepCalls_);
     if (type.Has(Moment::Frame)) visit(frameCalls_);
     if (type.Has(Moment::LateFrame)) visit(lateFrameCalls_);
+    if (type.Has(Moment::EnterBackground)) visit(backgroundCalls_);
 }
 
 SceneTree::~SceneTree() { ClearScene(); }
@@ -387,6 +388,13 @@ void SceneTree::CallMoment(MomentList& list, void (Behaviour::*moment)()) {
     list.Walk([moment](Behaviour& behaviour) {
         if (behaviour.taking_part_ && behaviour.started_) (behaviour.*moment)();
     });
+}
+
+void SceneTree::EnterBackground() {
+    // A scene loaded the frame before has not started yet: it starts as its first frame would
+    // start it, and hears this too. A held scene starts nothing.
+    if (!suspended()) RunPendingStarts();
+    CallMoment(backgroundCalls_, &Behaviour::OnEnterBackground);
 }
 
 void SceneTree::LeaveMomentLists(Behaviour& behaviour) {

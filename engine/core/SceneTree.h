@@ -125,6 +125,10 @@ public:
     void Suspend() { ++suspensions_; }
     void Resume();
     bool suspended() const { return suspensions_ > 0; }
+    // The app went to the background: between frames, every started behaviour taking part
+    // hears OnEnterBackground, in creation order, the pending starts run first (unless the
+    // scene is suspended). Front ends reach it through the Engine, which pauses the sound too.
+    void EnterBackground();
     // Runs the hook at that phase of every frame, in the order added. Returns an id for RemoveHook.
     int AddHook(FramePhase phase, std::function<void()> hook);
     void RemoveHook(int id);
@@ -170,7 +174,7 @@ private:
     void RunPendingStarts();
     static MomentList::Key CallOrderOf(const Behaviour& behaviour);
     void CallMoment(MomentList& list, void (Behaviour::*moment)());
-    // Each per-frame moment list that the behaviour's type is called in.
+    // Each moment list that the behaviour's type is called in.
     template <class F> void ForEachMomentList(const Behaviour& behaviour, F&& visit);
     void LeaveMomentLists(Behaviour& behaviour);
     void RunDestroys();
@@ -208,10 +212,12 @@ private:
     std::map<std::string, TemplateBuilder> templateBuilders_;
     std::map<std::string, std::unique_ptr<SceneObject>> templates_;
 
-    // Created behaviours of the types called at each per-frame moment. They leave at teardown.
+    // Created behaviours of the types called at each per-frame moment, and at going to the
+    // background. They leave at teardown.
     MomentList physicsStepCalls_;
     MomentList frameCalls_;
     MomentList lateFrameCalls_;
+    MomentList backgroundCalls_;
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Ref<SceneObject>> dueDestroys_;

@@ -136,11 +136,21 @@ bool SdlWindowFrontEnd::PumpEvents(Engine& engine) {
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT: return false;
+            // A phone's home screen. The event pump blocks while the app is away, so both may
+            // come in one pump on its return: the level still opens its pause menu before the
+            // next frame runs.
+            case SDL_APP_WILLENTERBACKGROUND: engine.SetInBackground(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: engine.SetInBackground(false); break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
                     CheckSizeSoon();
                 if (event.window.event == SDL_WINDOWEVENT_LEAVE) input.SetMousePosition(std::nullopt);
+                // A desktop's background is a minimized window. Losing the focus alone is not:
+                // the game stays in sight, and SDL lets go of the keys held as the focus goes.
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.SetInBackground(true);
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                    engine.SetInBackground(false);
                 break;
             case SDL_DISPLAYEVENT: CheckSizeSoon(); break;
             case SDL_KEYDOWN:

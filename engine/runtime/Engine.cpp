@@ -53,6 +53,14 @@ void Engine::SetAudioDevice(AudioDevice* device) {
     subsystems().Provide(audio_);
 }
 
+void Engine::SetInBackground(bool background) {
+    if (background == inBackground_) return;
+    inBackground_ = background;
+    audio_->SetPaused(background);
+    if (backgroundWatcher_) backgroundWatcher_(background);
+    if (background) EnterBackground();
+}
+
 void Engine::SetPreferences(std::unique_ptr<PreferencesStore> store) {
     prefs_ = std::move(store);
     subsystems().Provide(prefs_.get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/SceneTree.h"
@@ -44,6 +45,17 @@ public:
     void SetAdService(std::unique_ptr<AdService> service);
     UiSystem& ui() { return *ui_; }
 
+    // Front ends tell it when the app goes to the background and comes back (a phone's home
+    // screen, a minimized window). Going: the sound pauses, then the scene hears it
+    // (SceneTree::EnterBackground). Coming back: the sound resumes; the scene is left as its
+    // behaviours made it (a level stays on its pause menu). Telling it again changes nothing.
+    void SetInBackground(bool background);
+    bool inBackground() const { return inBackground_; }
+    // Told of each change, as it comes: a recording of the run keeps them. Null: nobody.
+    void SetBackgroundWatcher(std::function<void(bool background)> watcher) {
+        backgroundWatcher_ = std::move(watcher);
+    }
+
     // The frame as the player sees it: the world through the first camera, the UI on top.
     void Paint(DrawTarget& target);
 
@@ -58,6 +70,8 @@ private:
     std::unique_ptr<WorldRenderer> world_;
     std::unique_ptr<GamesService> games_;
     std::unique_ptr<AdService> ads_;
+    bool inBackground_ = false;
+    std::function<void(bool)> backgroundWatcher_;
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@ public:
     virtual int Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) = 0;
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
+    // While the app is in the background: every voice holds where it is until resumed.
+    virtual void SetPaused(bool paused) = 0;
 };
 
 class SilentAudioDevice final : public AudioDevice {
@@ -23,6 +25,7 @@ public:
     int Play(const std::shared_ptr<const AudioClip>&, float, bool) override { return -1; }
     void Stop(int) override {}
     void SetVolume(int, float) override {}
+    void SetPaused(bool) override {}
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ void UI::Describe(engine::TypeBuilder<UI>& type) {
         .Field("pauseMenu", &UI::pauseMenu)
         .Field("loseMenu", &UI::loseMenu)
         .Field("tutorial", &UI::tutorial)
+        .Field("pausesInBackground", &UI::pausesInBackground)
         .Field("SkeletonHealthBar", &UI::SkeletonHealthBar)
         .Field("pirateContent", &UI::pirateContent)
         .Field("coinsText", &UI::coinsText)
@@ -46,6 +47,8 @@ namespace {
 void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
+
+bool Shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeSelf(); }
 
 }  // namespace
 
@@ -102,9 +105,20 @@ void UI::RightUIPointerUp() { PirateHandle::horizontal = 0.0f; }
 
 void UI::PauseButtonUI() {
     PlayClick();
+    TogglePause();
+}
+
+void UI::TogglePause() {
     if (pauseMenu) pauseMenu->SetActive(!pauseMenu->activeSelf());
     engine::Time& time = tree().time();
     time.SetTimeScale(1.0f - time.timeScale());
+}
+
+void UI::OnEnterBackground() {
+    // Only ever opens it: a paused level stays paused, and a level that has ended keeps its
+    // menu alone (a lost one is already still). No click: nobody is there to hear it.
+    if (!pausesInBackground || !pauseMenu || Shown(pauseMenu) || Shown(winMenu) || Shown(loseMenu)) return;
+    TogglePause();
 }
 
 void UI::ExitButtonUI() {

@@ -21,6 +21,8 @@ public:
     engine::Ref<engine::SceneObject> platformerLevelHandle;
     engine::Ref<engine::SceneObject> pauseMenu;
     engine::Ref<engine::SceneObject> tutorial;
+    // A harbour has nothing to pause: the pirate only walks to a gate.
+    bool pausesInBackground = true;
 
     // value: the missing fraction of the pirate's health.
     void SetPirateHealtbarValue(float value);
@@ -47,9 +49,12 @@ public:
     void CloseTutorialUI();
 
     void OnStart() override;
+    // The player comes back to the pause menu, not to a level that played on without him.
+    void OnEnterBackground() override;
 
 private:
     void PlayClick();
+    void TogglePause();
 
     engine::Ref<engine::SceneObject> winMenu;
     engine::Ref<engine::UiText> victoryRewardText;

@@ -468,6 +468,7 @@ public:
     }
     void Stop(int) override { calls.push_back("stop"); }
     void SetVolume(int, float) override {}
+    void SetPaused(bool) override {}
 
 private:
     Engine& engine_;

@@ -73,6 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "axis Horizontal 0.3333\nwait 0.5\ndump\n",
                     {"input Right down", "pad LeftX 0.5", "stick Horizontal -0.75", "input \"#\" down",
                      "input \"\\\"\" down", "input \"\" down", "input Space down", "axis Horizontal 0.3333"}},
+        // Going to the background and back, as a phone or a minimized window tells it, once each.
+        RecordedRun{"TheAppGoesAwayAndComesBack", nullptr, "--scene map1",
+                    "frames 2\nkey RunRight down\nframes 10\napp background\napp background\nframes 20\n"
+                    "app foreground\nframes 3\ndump\n",
+                    {"app background", "frames 20", "app foreground"}},
         // The menus by keys: what the focus does is played again from the keys alone.
         RecordedRun{"KeysWorkTheMenus", nullptr, "--scene main",
                     "frames 2\ninput Return down\nframes 1\ninput Return up\nframes 1\n"

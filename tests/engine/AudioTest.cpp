@@ -49,6 +49,7 @@ public:
     void SetVolume(int voice, float volume) override {
         calls.push_back("Volume " + std::to_string(voice) + " " + Volume(volume));
     }
+    void SetPaused(bool paused) override { calls.push_back(paused ? "Pause" : "Resume"); }
 
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
 
@@ -192,6 +193,25 @@ TEST_F(AudioTest, DeviceSeesPlayRestartVolumeAndTheStopOnDestroy) {
     EXPECT_EQ((std::vector<std::string>{"Play cannon 0.80 once -> 1", "Volume 1 0.50", "Stop 1",
                                         "Play cannon 0.50 once -> 2", "Volume 2 0.25", "Stop 2"}),
               device.Take());
+}
+
+TEST_F(AudioTest, TheDevicePausesInTheBackgroundAndResumesOnReturnOnceEach) {
+    engine.SetAudioDevice(&device);
+    std::vector<bool> told;
+    engine.SetBackgroundWatcher([&told](bool background) { told.push_back(background); });
+    AudioSource& music = MakeSource("music", oneSecond, true);
+    music.Play();
+    RunFrames(1);
+    device.Take();
+    engine.SetInBackground(true);
+    engine.SetInBackground(true);
+    RunFrames(2);
+    EXPECT_EQ(std::vector<std::string>{"Pause"}, device.Take());  // held, not stopped
+    engine.SetInBackground(false);
+    engine.SetInBackground(false);
+    EXPECT_EQ(std::vector<std::string>{"Resume"}, device.Take());
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_EQ((std::vector<bool>{true, false}), told);
 }
 
 TEST_F(AudioTest, DisabledSourcesAndInactiveObjectsStayQuiet) {

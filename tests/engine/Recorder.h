@@ -40,6 +40,7 @@ public:
     void OnDestroy() override { Note("Destroy"); }
     void OnEnable() override { Note("Enable"); }
     void OnDisable() override { Note("Disable"); }
+    void OnEnterBackground() override { Note("EnterBackground"); }
 
     void Note(const std::string& moment) { Journal().push_back(object().name() + "." + moment); }
 };

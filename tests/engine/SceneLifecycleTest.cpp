@@ -240,12 +240,37 @@ TEST_F(SceneLifecycleTest, ASuspendedSceneStandsStillWhileHooksAndDueDestruction
     EXPECT_EQ(engine.FindObject("hook"), nullptr);
 }
 
+TEST_F(SceneLifecycleTest, GoingToTheBackgroundTellsTheStartedAtOnceInCreationOrder) {
+    engine.LoadSceneNow("level");
+    Journal().clear();
+    // Loaded a moment ago: the scene starts as its first frame would start it, then hears it.
+    engine.SetInBackground(true);
+    EXPECT_EQ((std::vector<std::string>{"child.Start", "first.Start", "second.Start", "child.EnterBackground",
+                                        "first.EnterBackground", "second.EnterBackground"}),
+              Journal());
+    Journal().clear();
+    engine.SetInBackground(true);  // still there: nothing new
+    engine.SetInBackground(false);
+    EXPECT_TRUE(Journal().empty());
+
+    engine.FindObject("first")->SetActive(false);
+    engine.Suspend();
+    engine.Instantiate(*engine.FindTemplate("spawned"), {0.0f, 0.0f});
+    Journal().clear();
+    // Under a panel: the copy made there does not start, and is not told; the inactive is not told.
+    engine.SetInBackground(true);
+    EXPECT_EQ((std::vector<std::string>{"child.EnterBackground", "second.EnterBackground"}), Journal());
+    engine.Resume();
+}
+
 // Only overridden moments are called; the detection must see through the type's own methods.
 TEST(ComponentTypeTest, KnowsWhichMomentsATypeOverrides) {
     const auto& hook = engine::TypeOf<FrameHook>();
     EXPECT_TRUE(hook.Has(engine::Moment::Frame));
     EXPECT_FALSE(hook.Has(engine::Moment::PhysicsStep));
     EXPECT_FALSE(hook.Has(engine::Moment::Create));
+    EXPECT_FALSE(hook.Has(engine::Moment::EnterBackground));
+    EXPECT_TRUE(engine::TypeOf<test::LateRecorder>().Has(engine::Moment::EnterBackground));
     EXPECT_EQ(-10, engine::TypeOf<test::EarlyRecorder>().order);
 }
 

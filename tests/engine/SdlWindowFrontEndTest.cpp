@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "engine/platform/SdlWindowFrontEnd.h"
@@ -139,6 +140,31 @@ TEST_F(WindowInput, HoversAndPadButtonsReachTheInput) {
         Push(pad);
         Pump();
         EXPECT_TRUE(engine.input().GetButton(name));
+    }
+}
+
+// A phone's app events and a desktop window minimized and restored take the game away and back;
+// a window that only lost the focus is still in sight.
+TEST_F(WindowInput, GoingAwayAndComingBackReachTheEngine) {
+    struct Step {
+        Uint32 type;
+        Uint8 windowEvent;
+        bool inBackground;  // after it
+    };
+    for (const Step& step : {Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, false},
+                             Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, true},
+                             Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, false},
+                             Step{SDL_APP_WILLENTERBACKGROUND, 0, true}, Step{SDL_APP_DIDENTERFOREGROUND, 0, false},
+                             Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, true},
+                             Step{SDL_WINDOWEVENT, SDL_WINDOWEVENT_MAXIMIZED, false}}) {
+        SCOPED_TRACE(step.type == SDL_WINDOWEVENT ? "window event " + std::to_string(step.windowEvent)
+                                                  : "app event " + std::to_string(step.type));
+        SDL_Event event{};
+        event.type = step.type;
+        event.window.event = step.windowEvent;
+        Push(event);
+        Pump();
+        EXPECT_EQ(engine.inBackground(), step.inBackground);
     }
 }
 

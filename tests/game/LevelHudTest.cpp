@@ -39,6 +39,33 @@ TEST_F(LevelHudTest, PauseTwiceResumes) {
     EXPECT_FLOAT_EQ(engine.time().timeScale(), 1.0f);
 }
 
+// The pirate fell: the level stands still under its lose menu, and going away must not set it
+// running again, as the pause button's toggle would.
+TEST_F(LevelHudTest, GoingToTheBackgroundLeavesALostLevelStill) {
+    AddLevel("map1");
+    Load("map1");
+    engine.random().Queue(0);  // no advertisement
+    level().Lose();
+    engine.time().SetTimeScale(0.0f);
+    engine.SetInBackground(true);
+    EXPECT_FALSE(Object("PauseMenu").activeSelf());
+    EXPECT_FLOAT_EQ(engine.time().timeScale(), 0.0f);
+}
+
+// Under an advertisement the level is held; it is found paused once the advertisement closes.
+TEST_F(LevelHudTest, ALevelHeldUnderAPanelStillPausesOnGoingAway) {
+    AddLevel("map1");
+    Load("map1");
+    driver.RunFrames(1);
+    engine.Suspend();
+    engine.SetInBackground(true);
+    engine.SetInBackground(false);
+    engine.Resume();
+    driver.RunFrames(1);
+    EXPECT_TRUE(Object("PauseMenu").activeSelf());
+    EXPECT_FLOAT_EQ(engine.time().timeScale(), 0.0f);
+}
+
 TEST_F(LevelHudTest, MenuButtonsLeaveWithTimeRunning) {
     struct Case {
         const char* scene;

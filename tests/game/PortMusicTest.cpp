@@ -45,6 +45,7 @@ public:
     }
     void Stop(int) override {}
     void SetVolume(int, float) override {}
+    void SetPaused(bool) override {}
 
     std::vector<std::string> heard;
 };

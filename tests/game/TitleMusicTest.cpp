@@ -28,6 +28,7 @@ public:
     }
     void Stop(int voice) override { heard.push_back("stop " + names_[voice]); }
     void SetVolume(int, float) override {}
+    void SetPaused(bool) override {}
 
     std::vector<std::string> Take() { return std::exchange(heard, {}); }
 
