@@ -109,6 +109,8 @@ void UI::PauseButtonUI() {
 }
 
 void UI::TogglePause() {
+    // A fallen pirate's level stays still: the toggle would set it running under the lose menu.
+    if (const Pirate* pirate = ResourceHolder::pirate.Get(); pirate && pirate->state == State::dead) return;
     if (pauseMenu) pauseMenu->SetActive(!pauseMenu->activeSelf());
     engine::Time& time = tree().time();
     time.SetTimeScale(1.0f - time.timeScale());

@@ -52,6 +52,22 @@ TEST_F(LevelHudTest, GoingToTheBackgroundLeavesALostLevelStill) {
     EXPECT_FLOAT_EQ(engine.time().timeScale(), 0.0f);
 }
 
+// Once the pirate has fallen, pausing in the fall or under the lose menu would leave the level
+// running when the pause menu closed.
+TEST_F(LevelHudTest, PauseDoesNothingOnceThePirateHasFallen) {
+    AddLevel("map1");
+    Load("map1");
+    driver.RunFrames(1);
+    pirate().GetComponent<PirateStats>()->SetHealth(0.0f);
+    Press("PauseButtonUI");
+    EXPECT_FALSE(Object("PauseMenu").activeSelf());
+    driver.RunSeconds(1.5);
+    ASSERT_TRUE(Object("LoseMenu").activeSelf());
+    Press("PauseButtonUI");
+    EXPECT_FALSE(Object("PauseMenu").activeSelf());
+    EXPECT_FLOAT_EQ(engine.time().timeScale(), 0.0f);
+}
+
 // Under an advertisement the level is held; it is found paused once the advertisement closes.
 TEST_F(LevelHudTest, ALevelHeldUnderAPanelStillPausesOnGoingAway) {
     AddLevel("map1");
